@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need, when missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libphonon4qt5-dev libboost-dev
+  # run: sound through Phonon's GStreamer back end
+  phonon4qt5-backend-gstreamer gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-libav tzdata
+  # test: a virtual desktop with a tray, an audio server to record, a clock to move
+  xvfb xauth x11-utils openbox trayer xdotool pulseaudio pulseaudio-utils faketime
+  sox libsox-fmt-all lame wavpack procps psmisc
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

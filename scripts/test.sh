@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test, then the unit tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+
+failed=0
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir "$root/build/test" --output-on-failure || failed=1
+
+"$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDORVELL_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir "$root/build/asan" --output-on-failure -L unit || failed=1
+
+exit $failed

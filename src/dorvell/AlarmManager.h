@@ -1,0 +1,184 @@
+#ifndef DORVELL_ALARMMANAGER_H
+#define DORVELL_ALARMMANAGER_H
+
+#include "Alarm.h"
+
+#include <QHash>
+#include <QList>
+#include <QSettings>
+#include <QVariant>
+
+namespace dorvell {
+
+// Every alarm of the program: in a stable order for every walk, and by id.
+class AlarmManager
+{
+public:
+    explicit AlarmManager(QSettings *settings) : mChanged(false), mSettings(settings) { load(); }
+
+    void load()
+    {
+        clear();
+        const QDateTime loadTime = QDateTime::currentDateTime();
+        const QVariant storedIds = mSettings->value(idsKey(), QVariantList());
+        // A hand-written file may name a single id as a plain string.
+        const QVariantList ids = storedIds.type() == QVariant::String
+                                     ? QVariantList({storedIds})
+                                     : storedIds.toList();
+        for (const QVariant &idValue : ids) {
+            const QString id = idValue.toString();
+            if (mAlarmsMap.contains(id))
+                continue; // listed twice: the first entry wins
+            AlarmPtr alarm = read(id, loadTime);
+            if (!alarm)
+                continue;
+            mAlarmsList.append(alarm);
+            mAlarmsMap.insert(id, alarm);
+        }
+        mChanged = false;
+    }
+
+    void clear()
+    {
+        mChanged = !mAlarmsList.isEmpty();
+        mAlarmsList.clear();
+        mAlarmsMap.clear();
+    }
+
+    QList<AlarmPtr> alarms() const { return mAlarmsList; }
+
+    AlarmPtr alarm(const QString &id) const { return mAlarmsMap.value(id); }
+
+    void add(AlarmPtr alarm)
+    {
+        Q_ASSERT(alarm.get() != NULL);
+        Q_ASSERT(!mAlarmsMap.contains(alarm->id()));
+        alarm->setChanged(true);
+        mAlarmsList.append(alarm);
+        mAlarmsMap.insert(alarm->id(), alarm);
+        mChanged = true;
+    }
+
+    void remove(AlarmPtr alarm)
+    {
+        Q_ASSERT(alarm.get() != NULL);
+        Q_ASSERT(mAlarmsMap.contains(alarm->id()));
+        for (int i = mAlarmsList.size() - 1; i >= 0; --i) {
+            if (mAlarmsList.at(i).get() == alarm.get())
+                mAlarmsList.removeAt(i);
+        }
+        mAlarmsMap.remove(alarm->id());
+        mChanged = true;
+    }
+
+    // Writes the changed records and, when the set of alarms changed, the id list, then makes
+    // sure they reached the disk. On failure every mark stays set, so the next save retries.
+    bool save()
+    {
+        QList<AlarmPtr> written;
+        QList<QPair<QString, QVariant>> values;
+        for (const AlarmPtr &alarm : qAsConst(mAlarmsList)) {
+            if (!alarm->isChanged())
+                continue;
+            values += recordValues(*alarm);
+            written.append(alarm);
+        }
+        if (mChanged) {
+            QVariantList ids;
+            for (const AlarmPtr &alarm : qAsConst(mAlarmsList))
+                ids.append(alarm->id());
+            values.append(qMakePair(idsKey(), QVariant(ids)));
+        }
+        for (const auto &value : qAsConst(values))
+            mSettings->setValue(value.first, value.second);
+        if (!values.isEmpty() && !reachedDisk(values))
+            return false;
+        for (const AlarmPtr &alarm : qAsConst(written))
+            alarm->setChanged(false);
+        mChanged = false;
+        return true;
+    }
+
+private:
+    static QString idsKey() { return QStringLiteral("alarm_ids"); }
+    static QString groupKey(const QString &id) { return QStringLiteral("alarm_") + id; }
+
+    AlarmPtr read(const QString &id, const QDateTime &loadTime) const
+    {
+        const QString group = groupKey(id);
+        const QVariant typeValue = mSettings->value(group + QLatin1String("/type"));
+        bool isNumber = false;
+        const int type = typeValue.toInt(&isNumber);
+        // Only the seven real types make a record; anything else has no schedule.
+        if (!isNumber || type <= ALARM_COUNTDOWN || type > ALARM_LAST_TYPE)
+            return AlarmPtr();
+
+        WeekMask weekMask;
+        weekMask.fill(false);
+        const QVariantList storedMask =
+            mSettings->value(group + QLatin1String("/week_mask"), QVariantList()).toList();
+        for (int i = 0; i < qMin(storedMask.size(), 7); ++i)
+            weekMask[i] = storedMask.at(i).toBool();
+
+        QDateTime time = mSettings->value(group + QLatin1String("/time"), loadTime).toDateTime();
+        if (!time.isValid())
+            time = loadTime;
+
+        return AlarmPtr(new Alarm(
+            id, AlarmType(type), mSettings->value(group + QLatin1String("/enabled"), true).toBool(),
+            mSettings->value(group + QLatin1String("/name"), QLatin1String("Alarm ") + id)
+                .toString(),
+            mSettings->value(group + QLatin1String("/message"), QLatin1String("Time to watch anime!"))
+                .toString(),
+            time, weekMask,
+            mSettings->value(group + QLatin1String("/file_name"), QString()).toString(),
+            mSettings->value(group + QLatin1String("/command_line"), QString()).toString()));
+    }
+
+    static QList<QPair<QString, QVariant>> recordValues(const Alarm &alarm)
+    {
+        const QString group = groupKey(alarm.id());
+        QVariantList weekMask;
+        for (int i = 0; i < 7; ++i)
+            weekMask.append(alarm.weekDay(i));
+        return {
+            qMakePair(group + QLatin1String("/type"), QVariant(int(alarm.type()))),
+            qMakePair(group + QLatin1String("/enabled"), QVariant(alarm.isEnabled())),
+            qMakePair(group + QLatin1String("/name"), QVariant(alarm.name())),
+            qMakePair(group + QLatin1String("/message"), QVariant(alarm.message())),
+            qMakePair(group + QLatin1String("/time"), QVariant(alarm.time())),
+            qMakePair(group + QLatin1String("/week_mask"), QVariant(weekMask)),
+            qMakePair(group + QLatin1String("/file_name"), QVariant(alarm.fileName())),
+            qMakePair(group + QLatin1String("/command_line"), QVariant(alarm.commandLine())),
+        };
+    }
+
+    // QSettings keeps reporting its first error for good, so once anything went wrong the
+    // file itself is read back to tell whether this save made it.
+    bool reachedDisk(const QList<QPair<QString, QVariant>> &values) const
+    {
+        mSettings->sync();
+        if (mSettings->status() == QSettings::NoError)
+            return true;
+        const QSettings file(mSettings->fileName(), mSettings->format());
+        if (file.status() != QSettings::NoError)
+            return false;
+        for (const auto &value : values) {
+            const QVariant stored = file.value(value.first);
+            if (value.second.type() == QVariant::List
+                    ? stored.toStringList() != value.second.toStringList()
+                    : stored.toString() != value.second.toString())
+                return false;
+        }
+        return true;
+    }
+
+    QHash<QString, AlarmPtr> mAlarmsMap;
+    QList<AlarmPtr> mAlarmsList;
+    bool mChanged;
+    QSettings *mSettings;
+};
+
+} // namespace dorvell
+
+#endif

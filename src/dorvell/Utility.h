@@ -1,0 +1,23 @@
+#ifndef DORVELL_UTILITY_H
+#define DORVELL_UTILITY_H
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace dorvell {
+
+// Short weekday name; 0 is Monday and 6 is Sunday, as in an alarm's week mask.
+inline QString dayName(int dayOfTheWeek)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("DayNames", "Mon"), QT_TRANSLATE_NOOP("DayNames", "Tue"),
+        QT_TRANSLATE_NOOP("DayNames", "Wed"), QT_TRANSLATE_NOOP("DayNames", "Thu"),
+        QT_TRANSLATE_NOOP("DayNames", "Fri"), QT_TRANSLATE_NOOP("DayNames", "Sat"),
+        QT_TRANSLATE_NOOP("DayNames", "Sun")};
+    Q_ASSERT(dayOfTheWeek >= 0 && dayOfTheWeek < 7);
+    return QCoreApplication::translate("DayNames", names[dayOfTheWeek]);
+}
+
+} // namespace dorvell
+
+#endif

@@ -1,0 +1,31 @@
+#include "WindowGeometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+namespace dorvell {
+
+void restoreGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
+                     const QString &positionKey, const QSize &referenceSize)
+{
+    window->resize(settings->value(sizeKey, window->size()).toSize());
+
+    const QSize reference = referenceSize.isValid() ? referenceSize : window->size();
+    QPoint centre;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        centre = screen->geometry().center();
+    const QPoint defaultPosition =
+        centre - QPoint(qRound(reference.width() / 2.0), qRound(reference.height() / 2.0));
+    window->move(settings->value(positionKey, defaultPosition).toPoint());
+}
+
+void storeGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
+                   const QString &positionKey)
+{
+    settings->setValue(sizeKey, window->size());
+    settings->setValue(positionKey, window->pos());
+}
+
+} // namespace dorvell

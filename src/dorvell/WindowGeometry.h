@@ -1,0 +1,45 @@
+#ifndef DORVELL_WINDOWGEOMETRY_H
+#define DORVELL_WINDOWGEOMETRY_H
+
+#include <QSize>
+#include <QString>
+
+class QSettings;
+class QWidget;
+
+namespace dorvell {
+
+class MainWidgetKeys
+{
+protected:
+    static QString sizeKey() { return QLatin1String("main_widget/size"); }
+    static QString positionKey() { return QLatin1String("main_widget/position"); }
+};
+
+class AlarmParamsDialogKeys
+{
+protected:
+    static QString sizeKey() { return QLatin1String("alarm_params_dialog/size"); }
+    static QString positionKey() { return QLatin1String("alarm_params_dialog/position"); }
+    static QString lastDirKey() { return QLatin1String("alarm_params_dialog/last_dir"); }
+};
+
+class RingWidgetKeys
+{
+protected:
+    static QString sizeKey() { return QLatin1String("ring_widget/size"); }
+    static QString positionKey() { return QLatin1String("ring_widget/position"); }
+};
+
+// Resizes the window to its stored size (default: its current size), then moves it to its
+// stored position (default: centred on the primary screen for a window of `referenceSize`;
+// an invalid reference size means the window's restored size).
+void restoreGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
+                     const QString &positionKey, const QSize &referenceSize = QSize());
+
+void storeGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
+                   const QString &positionKey);
+
+} // namespace dorvell
+
+#endif
