@@ -7,7 +7,7 @@
 
 namespace dorvell {
 
-void restoreGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
+void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                      const QString &positionKey, const QSize &referenceSize)
 {
     window->resize(settings->value(sizeKey, window->size()).toSize());
@@ -21,7 +21,7 @@ void restoreGeometry(QWidget *window, QSettings *settings, const QString &sizeKe
     window->move(settings->value(positionKey, defaultPosition).toPoint());
 }
 
-void storeGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
+void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
                    const QString &positionKey)
 {
     settings->setValue(sizeKey, window->size());

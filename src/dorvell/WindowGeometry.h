@@ -34,10 +34,10 @@ protected:
 // Resizes the window to its stored size (default: its current size), then moves it to its
 // stored position (default: centred on the primary screen for a window of `referenceSize`;
 // an invalid reference size means the window's restored size).
-void restoreGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
+void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                      const QString &positionKey, const QSize &referenceSize = QSize());
 
-void storeGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
+void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
                    const QString &positionKey);
 
 } // namespace dorvell

@@ -1,0 +1,108 @@
+#include "Daemon.h"
+
+#include "MainWidget.h"
+#include "RingWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace dorvell {
+
+Daemon::Daemon(QSettings *settings)
+    : QObject(nullptr), mTimer(nullptr), mSettings(settings), mTrayIcon(nullptr),
+      mMainWidget(nullptr), mTrayMenu(nullptr), mAlarmManager(settings)
+{
+    Q_ASSERT(settings != NULL);
+
+    mTrayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    mTrayIcon->setToolTip(tr("dorvell"));
+    mTrayIcon->setVisible(true);
+
+    mTimer = new QTimer(this);
+    connect(mTimer, SIGNAL(timeout()), this, SLOT(timeout()));
+    mTimer->start(1000);
+
+    mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+
+    connect(mTrayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
+            SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+
+    mTrayMenu = new QMenu(mMainWidget);
+    QAction *quitAction = new QAction(tr("&Quit"), this);
+    connect(quitAction, SIGNAL(triggered()), this, SLOT(quit()));
+    mTrayMenu->addAction(quitAction);
+    mTrayIcon->setContextMenu(mTrayMenu);
+
+    connect(qApp, SIGNAL(commitDataRequest(QSessionManager &)), this,
+            SLOT(commitData(QSessionManager &)), Qt::DirectConnection);
+}
+
+Daemon::~Daemon()
+{
+    delete mMainWidget;
+}
+
+void Daemon::timeout()
+{
+    checkAlarms(QDateTime::currentDateTime());
+}
+
+void Daemon::checkAlarms(const QDateTime &now)
+{
+    bool fired = false;
+    for (const AlarmPtr &alarm : mAlarmManager.alarms()) {
+        if (alarm->isRunning() || now.secsTo(alarm->nextRun()) >= 0 || !alarm->isEnabled())
+            continue;
+        alarm->setRunning(true);
+        RingWidget *ringWidget = new RingWidget(mSettings, alarm, mMainWidget, nullptr);
+        ringWidget->setAttribute(Qt::WA_DeleteOnClose);
+        ringWidget->show();
+        fired = true;
+    }
+    if (fired)
+        mMainWidget->refreshNextRun();
+}
+
+void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason != QSystemTrayIcon::DoubleClick)
+        return;
+    mMainWidget->show();
+    mMainWidget->raise();
+    mMainWidget->showNormal();
+    mMainWidget->activateWindow();
+}
+
+void Daemon::quit()
+{
+    if (!mMainWidget->saveAlarms()) {
+        QMessageBox::warning(
+            nullptr, tr("Alarms not saved"),
+            tr("The alarms could not be written to \"%1\". Changes made since the last "
+               "successful save are lost when the program ends.")
+                .arg(mMainWidget->settingsFilePath()));
+    }
+    QCoreApplication::quit();
+}
+
+void Daemon::quitOnSignal(int signalNumber)
+{
+    if (!mMainWidget->saveAlarms()) {
+        std::fprintf(stderr, "dorvell: signal %d: the alarms could not be written to \"%s\"\n",
+                     signalNumber, qPrintable(mMainWidget->settingsFilePath()));
+    }
+    QCoreApplication::quit();
+}
+
+void Daemon::commitData(QSessionManager &)
+{
+    mMainWidget->saveAlarms();
+}
+
+} // namespace dorvell

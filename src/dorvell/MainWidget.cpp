@@ -1,0 +1,181 @@
+#include "MainWidget.h"
+
+#include "AlarmManager.h"
+#include "ui_MainWidget.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardItemModel>
+
+namespace dorvell {
+
+MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget *parent)
+    : QWidget(parent), mUi(new Ui::MainWidget), mSettings(settings), mModel(nullptr),
+      mAlarmManager(alarmManager)
+{
+    mUi->setupUi(this);
+    mUi->treeView->installEventFilter(this);
+
+    mModel = new QStandardItemModel(0, 4, this);
+    mModel->setHeaderData(0, Qt::Horizontal, tr("On"));
+    mModel->setHeaderData(1, Qt::Horizontal, tr("Name"));
+    mModel->setHeaderData(2, Qt::Horizontal, tr("Type"));
+    mModel->setHeaderData(3, Qt::Horizontal, tr("Next Run"));
+    for (const AlarmPtr &alarm : mAlarmManager->alarms())
+        mModel->appendRow(makeRowItems(alarm));
+    mUi->treeView->setModel(mModel);
+    for (int column = 0; column < mModel->columnCount(); ++column)
+        mUi->treeView->resizeColumnToContents(column);
+
+    connect(mUi->treeView, SIGNAL(doubleClicked(QModelIndex)), this,
+            SLOT(on_editButton_clicked()));
+
+    setWindowTitle(windowTitle().arg(QLatin1String("1.1.10")));
+    restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
+}
+
+MainWidget::~MainWidget()
+{
+    delete mUi;
+}
+
+QList<QStandardItem *> MainWidget::makeRowItems(AlarmPtr alarm)
+{
+    const QVariant id = alarm->id();
+
+    QStandardItem *on = new QStandardItem();
+    on->setData(id, Qt::UserRole);
+    on->setData(alarm->isEnabled() ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    on->setEditable(false);
+
+    QList<QStandardItem *> items{on};
+    for (const QString &text : {alarm->name(), alarm->description(), nextRunText(alarm)}) {
+        QStandardItem *item = new QStandardItem(text);
+        item->setData(id, Qt::UserRole);
+        item->setEditable(false);
+        items.append(item);
+    }
+    return items;
+}
+
+QString MainWidget::nextRunText(AlarmPtr alarm)
+{
+    if (alarm->isRunning())
+        return tr("<running>");
+    const QDateTime nextRun = alarm->nextRun();
+    if (nextRun == Alarm::never())
+        return tr("<never>");
+    return tr("%1 at %2").arg(nextRun.toString(tr("dd.MM.yy")), nextRun.toString(tr("hh:mm:ss")));
+}
+
+void MainWidget::refreshNextRun()
+{
+    for (int row = 0; row < mModel->rowCount(); ++row) {
+        const QModelIndex index = mModel->index(row, 3);
+        const AlarmPtr alarm = mAlarmManager->alarm(index.data(Qt::UserRole).toString());
+        if (alarm)
+            mModel->setData(index, nextRunText(alarm));
+    }
+}
+
+void MainWidget::replaceRow(int row, AlarmPtr alarm)
+{
+    mModel->removeRows(row, 1);
+    mModel->insertRow(row, makeRowItems(alarm));
+}
+
+void MainWidget::toggleCurrentAlarm()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    const AlarmPtr alarm = mAlarmManager->alarm(current.data(Qt::UserRole).toString());
+    if (!alarm)
+        return;
+    alarm->setEnabled(!alarm->isEnabled());
+    replaceRow(row, alarm);
+    mUi->treeView->setCurrentIndex(mModel->index(row, column));
+}
+
+void MainWidget::on_treeView_clicked(const QModelIndex &index)
+{
+    if (index.row() != -1 && index.column() == 0)
+        toggleCurrentAlarm();
+}
+
+void MainWidget::on_addButton_clicked()
+{
+    // Filled in with the alarm editor.
+}
+
+void MainWidget::on_editButton_clicked()
+{
+    // Filled in with the alarm editor.
+}
+
+void MainWidget::on_deleteButton_clicked()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    if (current.row() == -1 || current.column() == -1)
+        return;
+    const AlarmPtr alarm = mAlarmManager->alarm(current.data(Qt::UserRole).toString());
+    if (alarm)
+        mAlarmManager->remove(alarm);
+    mModel->removeRows(current.row(), 1);
+}
+
+bool MainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Space:
+        if (mUi->treeView->currentIndex().row() != -1)
+            toggleCurrentAlarm();
+        return false; // the view still gets the key
+    case Qt::Key_Plus:
+        on_addButton_clicked();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        on_editButton_clicked();
+        return true;
+    case Qt::Key_Delete:
+        on_deleteButton_clicked();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+QString MainWidget::settingsFilePath() const
+{
+    return QFileInfo(mSettings->fileName()).absoluteFilePath();
+}
+
+bool MainWidget::saveAlarms()
+{
+    return mAlarmManager->save();
+}
+
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
+    if (!saveAlarms()) {
+        QMessageBox *box = new QMessageBox(
+            QMessageBox::Warning, tr("Alarms not saved"),
+            tr("The alarms could not be written to \"%1\". Your changes are kept and will be "
+               "saved the next time this list is closed.")
+                .arg(settingsFilePath()),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("saveErrorBox"));
+        box->show();
+    }
+    event->accept();
+}
+
+} // namespace dorvell

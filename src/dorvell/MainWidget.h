@@ -1,0 +1,62 @@
+#ifndef DORVELL_MAINWIDGET_H
+#define DORVELL_MAINWIDGET_H
+
+#include "Alarm.h"
+#include "WindowGeometry.h"
+
+#include <QList>
+#include <QWidget>
+
+class QModelIndex;
+class QSettings;
+class QStandardItem;
+class QStandardItemModel;
+
+namespace Ui {
+class MainWidget;
+}
+
+namespace dorvell {
+
+class AlarmManager;
+
+// The alarm list: one row per alarm with its on/off state, name, schedule and next run.
+class MainWidget : public QWidget, private MainWidgetKeys
+{
+    Q_OBJECT
+
+public:
+    MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget *parent = 0);
+    ~MainWidget() override;
+
+    void refreshNextRun();
+
+    // Writes the alarms; false when they did not reach the file.
+    bool saveAlarms();
+    QString settingsFilePath() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_treeView_clicked(const QModelIndex &index);
+    void on_addButton_clicked();
+    void on_editButton_clicked();
+    void on_deleteButton_clicked();
+
+private:
+    void toggleCurrentAlarm();
+    void replaceRow(int row, AlarmPtr alarm);
+    static QList<QStandardItem *> makeRowItems(AlarmPtr alarm);
+    static QString nextRunText(AlarmPtr alarm);
+
+    Ui::MainWidget *mUi;
+    QSettings *mSettings;
+    QStandardItemModel *mModel;
+    AlarmManager *mAlarmManager;
+};
+
+} // namespace dorvell
+
+#endif

@@ -1,0 +1,113 @@
+#include "RingWidget.h"
+
+#include "MainWidget.h"
+#include "SnoozeDialog.h"
+#include "Sound.h"
+#include "ui_RingWidget.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+
+namespace dorvell {
+
+RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidget,
+                       QWidget *parent)
+    : QWidget(parent), mUi(new Ui::RingWidget), mSettings(settings), mAlarm(alarm),
+      mMainWidget(mainWidget), mSnoozeSecs(0), mSnoozeMenu(nullptr)
+{
+    mUi->setupUi(this);
+    mUi->textEdit->setPlainText(mAlarm->message());
+
+    mSnoozeMenu = new QMenu(this);
+    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, SLOT(snooze10()));
+    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, SLOT(snooze15()));
+    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, SLOT(snooze30()));
+    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, SLOT(snooze60()));
+    mSnoozeMenu->addAction(tr("More..."), this, SLOT(snoozeDialog()));
+
+    Sound *sound = new Sound(mAlarm->fileName(), this);
+    sound->play();
+
+    runCommand();
+
+    setWindowTitle(mAlarm->name());
+    restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(320, 100));
+}
+
+RingWidget::~RingWidget()
+{
+    delete mUi;
+}
+
+// The shell parses the line, so quoting and redirections work as typed. It runs detached:
+// a long command must not hold up the window or other alarms, and leaves no zombie behind.
+void RingWidget::runCommand() const
+{
+    const QString commandLine = mAlarm->commandLine();
+    if (commandLine.isEmpty())
+        return;
+    QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine});
+}
+
+void RingWidget::closeEvent(QCloseEvent *event)
+{
+    storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
+    if (mSnoozeSecs != 0)
+        mAlarm->setNextRun(QDateTime::currentDateTime().addSecs(mSnoozeSecs));
+    else
+        mAlarm->updateNextRun();
+    mAlarm->setRunning(false);
+    mMainWidget->refreshNextRun();
+    event->accept();
+}
+
+void RingWidget::snooze(int seconds)
+{
+    mSnoozeSecs = seconds;
+    close();
+}
+
+void RingWidget::on_snooze5Button_clicked()
+{
+    snooze(300);
+}
+
+void RingWidget::snooze10()
+{
+    snooze(600);
+}
+
+void RingWidget::snooze15()
+{
+    snooze(900);
+}
+
+void RingWidget::snooze30()
+{
+    snooze(1800);
+}
+
+void RingWidget::snooze60()
+{
+    snooze(3600);
+}
+
+void RingWidget::snoozeDialog()
+{
+    SnoozeDialog dialog(this);
+    dialog.exec();
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    const QTime length = dialog.snoozeTime().time();
+    snooze(length.hour() * 3600 + length.minute() * 60 + length.second());
+}
+
+void RingWidget::on_moreButton_clicked()
+{
+    const QPoint corner(mUi->moreButton->x() + mUi->moreButton->width(), mUi->moreButton->y());
+    mSnoozeMenu->popup(mapToGlobal(corner));
+}
+
+} // namespace dorvell

@@ -1,0 +1,56 @@
+#ifndef DORVELL_RINGWIDGET_H
+#define DORVELL_RINGWIDGET_H
+
+#include "Alarm.h"
+#include "WindowGeometry.h"
+
+#include <QWidget>
+
+class QMenu;
+class QSettings;
+
+namespace Ui {
+class RingWidget;
+}
+
+namespace dorvell {
+
+class MainWidget;
+
+// The window of one alarm that went off: shows its message, plays its sound, runs its
+// command, and on closing moves the alarm to its next run or snoozes it.
+class RingWidget : public QWidget, private RingWidgetKeys
+{
+    Q_OBJECT
+
+public:
+    RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidget, QWidget *parent);
+    ~RingWidget() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_snooze5Button_clicked();
+    void snooze10();
+    void snooze15();
+    void snooze30();
+    void snooze60();
+    void snoozeDialog();
+    void on_moreButton_clicked();
+
+private:
+    void snooze(int seconds);
+    void runCommand() const;
+
+    Ui::RingWidget *mUi;
+    QSettings *mSettings;
+    AlarmPtr mAlarm;
+    MainWidget *mMainWidget;
+    int mSnoozeSecs;
+    QMenu *mSnoozeMenu;
+};
+
+} // namespace dorvell
+
+#endif
