@@ -28,6 +28,7 @@ public:
     // One check of every alarm as of `now`: what each tick of the timer does.
     void checkAlarms(const QDateTime &now);
 
+    AlarmManager *alarmManager() { return &mAlarmManager; }
     MainWidget *mainWidget() const { return mMainWidget; }
     QSystemTrayIcon *trayIcon() const { return mTrayIcon; }
 

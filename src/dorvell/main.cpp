@@ -1,18 +1,14 @@
+#include "Application.h"
 #include "Daemon.h"
 #include "SignalWatcher.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QSettings>
-#include <phonon/phononnamespace.h>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("dorvell"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_clock.png")));
-    qRegisterMetaType<Phonon::State>();
+    dorvell::prepareApplication();
 
     QSettings settings(QStringLiteral("dorvell.ini"), QSettings::IniFormat);
     dorvell::Daemon daemon(&settings);

@@ -1,0 +1,100 @@
+#ifndef DORVELL_TESTSUPPORT_H
+#define DORVELL_TESTSUPPORT_H
+
+#include "Alarm.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace dorvell {
+namespace test {
+
+// A settings object over "dorvell.ini" in a fresh temporary folder.
+struct SettingsFile
+{
+    SettingsFile() : settings(new QSettings(path(), QSettings::IniFormat)) {}
+    QString path() const { return dir.filePath(QStringLiteral("dorvell.ini")); }
+    QSettings *reopen()
+    {
+        settings.reset(new QSettings(path(), QSettings::IniFormat));
+        return settings.get();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+};
+
+inline WeekMask weekMask(const QString &flags = QStringLiteral("0000000"))
+{
+    WeekMask result;
+    for (int i = 0; i < 7; ++i)
+        result[i] = flags.at(i) == QLatin1Char('1');
+    return result;
+}
+
+inline AlarmPtr makeAlarm(const QString &id, AlarmType type = ALARM_DAYLY,
+                          const QDateTime &time = QDateTime::currentDateTime(),
+                          const QString &message = QString(), const QString &fileName = QString(),
+                          const QString &commandLine = QString())
+{
+    return AlarmPtr(new Alarm(id, type, true, QStringLiteral("Name ") + id, message, time,
+                              weekMask(), fileName, commandLine));
+}
+
+inline QList<QWidget *> visibleTopLevels()
+{
+    QList<QWidget *> result;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            result.append(widget);
+    }
+    return result;
+}
+
+template <typename T> QList<T *> topLevelsOf()
+{
+    QList<T *> result;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (T *window = qobject_cast<T *>(widget))
+            result.append(window);
+    }
+    return result;
+}
+
+// Answers the next modal dialog of type T once it runs its own event loop: `answer` gets the
+// dialog and must close it. Returns a flag that tells whether the dialog was ever seen.
+template <typename T> std::shared_ptr<bool> answerModal(std::function<void(T *)> answer)
+{
+    auto seen = std::make_shared<bool>(false);
+    auto timer = new QTimer;
+    timer->setInterval(20);
+    auto deadline = std::make_shared<QElapsedTimer>();
+    deadline->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            *seen = true;
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        } else if (deadline->elapsed() > 20000) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+    return seen;
+}
+
+} // namespace test
+} // namespace dorvell
+
+#endif

@@ -1,0 +1,273 @@
+#include "AlarmManager.h"
+#include "Application.h"
+#include "MainWidget.h"
+#include "TestSupport.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+using namespace dorvell;
+using namespace dorvell::test;
+
+class MainWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void emptyList();
+    void rows();
+    void nextRunTexts_data();
+    void nextRunTexts();
+    void clickInColumnZeroToggles_data();
+    void clickInColumnZeroToggles();
+    void spaceTogglesAndReachesTheView();
+    void refreshNextRunRewritesOnlyThatColumn();
+    void closingSavesTheAlarmsAndGeometry();
+    void geometryRestore();
+    void failedSaveIsReportedAndKept();
+    void deleteKeyRemovesAtOnce();
+
+private:
+    MainWidget *open(const QList<AlarmPtr> &alarms);
+    QTreeView *view() const { return mList->findChild<QTreeView *>("treeView"); }
+    QAbstractItemModel *model() const { return view()->model(); }
+
+    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<AlarmManager> mManager;
+    std::unique_ptr<MainWidget> mList;
+};
+
+void MainWidgetTest::init()
+{
+    mFile.reset(new SettingsFile);
+    mManager.reset(new AlarmManager(mFile->settings.get()));
+}
+
+void MainWidgetTest::cleanup()
+{
+    mList.reset();
+    mManager.reset();
+    mFile.reset();
+    QCOMPARE(visibleTopLevels(), QList<QWidget *>());
+}
+
+MainWidget *MainWidgetTest::open(const QList<AlarmPtr> &alarms)
+{
+    for (const AlarmPtr &alarm : alarms)
+        mManager->add(alarm);
+    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    mList->show();
+    return mList.get();
+}
+
+void MainWidgetTest::emptyList()
+{
+    open({});
+    QCOMPARE(model()->rowCount(), 0);
+    QCOMPARE(model()->columnCount(), 4);
+    QStringList headers;
+    for (int column = 0; column < 4; ++column)
+        headers << model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, QStringList({"On", "Name", "Type", "Next Run"}));
+    QCOMPARE(mList->windowTitle(), QString("Dorvell v1.1.10"));
+    QVERIFY(view()->alternatingRowColors());
+    QVERIFY(!view()->rootIsDecorated());
+
+    // Edit, Delete and Space do nothing on an empty list.
+    mList->findChild<QPushButton *>("deleteButton")->click();
+    QTest::keyClick(view(), Qt::Key_Space);
+    QTest::keyClick(view(), Qt::Key_Delete);
+    QCOMPARE(model()->rowCount(), 0);
+}
+
+void MainWidgetTest::rows()
+{
+    const QDateTime time(QDate(2010, 12, 24), QTime(7, 30, 5));
+    const AlarmPtr off = makeAlarm("off", ALARM_DAYLY, time);
+    off->setEnabled(false);
+    open({makeAlarm("on", ALARM_MINUTELY, time), off});
+
+    QCOMPARE(model()->rowCount(), 2);
+    QCOMPARE(model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model()->index(0, 0).data().toString(), QString());
+    QCOMPARE(model()->index(0, 1).data().toString(), QString("Name on"));
+    QCOMPARE(model()->index(0, 2).data().toString(), QString("Minutely at 05 seconds"));
+    QCOMPARE(model()->index(1, 2).data().toString(), QString("Daily at 07:30:05"));
+    auto *standard = qobject_cast<QStandardItemModel *>(model());
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(model()->index(1, column).data(Qt::UserRole).toString(), QString("off"));
+        QVERIFY(!standard->item(1, column)->isEditable());
+        QVERIFY(!standard->item(1, column)->isCheckable());
+    }
+}
+
+void MainWidgetTest::nextRunTexts_data()
+{
+    QTest::addColumn<QDateTime>("nextRun");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date and time") << QDateTime(QDate(2030, 12, 24), QTime(7, 30, 5)) << false
+                                   << "24.12.30 at 07:30:05";
+    QTest::newRow("never") << Alarm::never() << false << "<never>";
+    QTest::newRow("running beats never") << Alarm::never() << true << "<running>";
+}
+
+void MainWidgetTest::nextRunTexts()
+{
+    QFETCH(QDateTime, nextRun);
+    QFETCH(bool, running);
+    QFETCH(QString, expected);
+    const AlarmPtr alarm = makeAlarm("a");
+    alarm->setNextRun(nextRun);
+    alarm->setRunning(running);
+    open({alarm});
+    QCOMPARE(model()->index(0, 3).data().toString(), expected);
+}
+
+void MainWidgetTest::clickInColumnZeroToggles_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("on") << 0 << true;
+    QTest::newRow("name") << 1 << false;
+    QTest::newRow("next run") << 3 << false;
+}
+
+void MainWidgetTest::clickInColumnZeroToggles()
+{
+    QFETCH(int, column);
+    QFETCH(bool, toggles);
+    const AlarmPtr alarm = makeAlarm("a");
+    const AlarmPtr other = makeAlarm("b");
+    open({other, alarm});
+    alarm->setChanged(false);
+    const QDateTime nextRun = alarm->nextRun();
+    QVERIFY(QTest::qWaitForWindowExposed(mList.get()));
+
+    const QRect cell = view()->visualRect(model()->index(1, column));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(alarm->isEnabled(), !toggles);
+    QCOMPARE(alarm->isChanged(), toggles);
+    QCOMPARE(model()->index(1, 0).data(Qt::CheckStateRole).toInt(),
+             int(toggles ? Qt::Unchecked : Qt::Checked));
+    QCOMPARE(view()->currentIndex(), model()->index(1, column));
+    QCOMPARE(alarm->nextRun(), nextRun); // switching never reschedules
+    QVERIFY(other->isEnabled());
+}
+
+void MainWidgetTest::spaceTogglesAndReachesTheView()
+{
+    const AlarmPtr alarm = makeAlarm("a");
+    alarm->setRunning(true);
+    open({makeAlarm("b"), alarm});
+    view()->setFocus();
+    view()->selectionModel()->setCurrentIndex(model()->index(1, 2), QItemSelectionModel::NoUpdate);
+    QVERIFY(!view()->selectionModel()->isRowSelected(1, QModelIndex()));
+
+    QTest::keyClick(view(), Qt::Key_Space);
+    QVERIFY(!alarm->isEnabled());
+    QCOMPARE(model()->index(1, 3).data().toString(), QString("<running>"));
+    QCOMPARE(view()->currentIndex(), model()->index(1, 2));
+    // The key was not swallowed: the view selected the current row with it.
+    QVERIFY(view()->selectionModel()->isRowSelected(1, QModelIndex()));
+
+    QTest::keyClick(view(), Qt::Key_Space);
+    QVERIFY(alarm->isEnabled());
+}
+
+void MainWidgetTest::refreshNextRunRewritesOnlyThatColumn()
+{
+    const AlarmPtr alarm = makeAlarm("a");
+    open({alarm});
+    alarm->setName("renamed");
+    alarm->setNextRun(QDateTime(QDate(2031, 1, 2), QTime(3, 4, 5)));
+    mList->refreshNextRun();
+    QCOMPARE(model()->index(0, 3).data().toString(), QString("02.01.31 at 03:04:05"));
+    QCOMPARE(model()->index(0, 1).data().toString(), QString("Name a"));
+    alarm->setRunning(true);
+    mList->refreshNextRun();
+    QCOMPARE(model()->index(0, 3).data().toString(), QString("<running>"));
+}
+
+void MainWidgetTest::closingSavesTheAlarmsAndGeometry()
+{
+    const AlarmPtr alarm = makeAlarm("a");
+    open({alarm});
+    QVERIFY(!QFile::exists(mFile->path()));
+    mList->resize(700, 500);
+    mList->move(20, 30);
+    mList->findChild<QPushButton *>("closeButton")->click();
+    QVERIFY(!mList->isVisible());
+
+    QSettings file(mFile->path(), QSettings::IniFormat);
+    QCOMPARE(file.value("alarm_ids").toList(), QVariantList({"a"}));
+    QCOMPARE(file.value("alarm_a/name").toString(), QString("Name a"));
+    QCOMPARE(file.value("main_widget/size").toSize(), QSize(700, 500));
+    QCOMPARE(file.value("main_widget/position").toPoint(), QPoint(20, 30));
+    QVERIFY(!alarm->isChanged());
+}
+
+void MainWidgetTest::geometryRestore()
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    MainWidget *list = open({});
+    QCOMPARE(list->size(), QSize(640, 480));
+    QCOMPARE(list->pos(), centre - QPoint(320, 240));
+
+    mFile->settings->setValue("main_widget/size", QSize(800, 600));
+    list = open({});
+    QCOMPARE(list->size(), QSize(800, 600));
+    QCOMPARE(list->pos(), centre - QPoint(320, 240)); // not centred: the default's reference
+
+    mFile->settings->setValue("main_widget/position", QPoint(5, 6));
+    list = open({});
+    QCOMPARE(list->pos(), QPoint(5, 6));
+}
+
+void MainWidgetTest::failedSaveIsReportedAndKept()
+{
+    const AlarmPtr alarm = makeAlarm("a");
+    open({alarm});
+    QVERIFY(QDir(mFile->dir.path()).mkdir("dorvell.ini"));
+    mList->close();
+
+    QMessageBox *box = mList->findChild<QMessageBox *>("saveErrorBox");
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY2(box->text().contains(mFile->path()), qPrintable(box->text()));
+    QVERIFY(alarm->isChanged());
+    box->close();
+
+    QVERIFY(QDir(mFile->dir.path()).rmdir("dorvell.ini"));
+    mList->show();
+    mList->close();
+    QVERIFY(!alarm->isChanged());
+    QCOMPARE(QSettings(mFile->path(), QSettings::IniFormat).value("alarm_ids").toList(),
+             QVariantList({"a"}));
+}
+
+void MainWidgetTest::deleteKeyRemovesAtOnce()
+{
+    open({makeAlarm("a"), makeAlarm("b"), makeAlarm("c")});
+    view()->setCurrentIndex(model()->index(1, 1));
+    QTest::keyClick(view(), Qt::Key_Delete);
+    QCOMPARE(model()->rowCount(), 2);
+    QVERIFY(!mManager->alarm("b"));
+    QCOMPARE(model()->index(1, 0).data(Qt::UserRole).toString(), QString("c"));
+    view()->setCurrentIndex(model()->index(0, 3));
+    mList->findChild<QPushButton *>("deleteButton")->click();
+    QCOMPARE(mManager->alarms().size(), 1);
+    QCOMPARE(mManager->alarms().first()->id(), QString("c"));
+}
+
+QTEST_MAIN(MainWidgetTest)
+#include "tst_mainwidget.moc"

@@ -1,0 +1,285 @@
+#include "AlarmManager.h"
+#include "Application.h"
+#include "MainWidget.h"
+#include "RingWidget.h"
+#include "SnoozeDialog.h"
+#include "Sound.h"
+#include "TestSupport.h"
+
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QTimeEdit>
+
+#include <unistd.h>
+
+using namespace dorvell;
+using namespace dorvell::test;
+
+namespace {
+
+// Zombie children of this process, from /proc.
+int zombieChildren()
+{
+    int zombies = 0;
+    const QString self = QString::number(::getpid());
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile status("/proc/" + pid + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(status.readAll());
+        if (text.contains(QRegularExpression("\\nPPid:\\s*" + self + "\\n")) &&
+            text.contains(QRegularExpression("\\nState:\\s*Z")))
+            ++zombies;
+    }
+    return zombies;
+}
+
+} // namespace
+
+class RingWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void showsTheAlarm();
+    void snoozeLengths_data();
+    void snoozeLengths();
+    void plainCloseFollowsTheSchedule();
+    void snoozeDialog_data();
+    void snoozeDialog();
+    void snoozeDialogCancelKeepsRinging();
+    void geometry();
+    void commandRunsInTheShellWithoutWaiting();
+
+private:
+    RingWidget *ring(AlarmPtr alarm, bool addToList = true);
+
+    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<AlarmManager> mManager;
+    std::unique_ptr<MainWidget> mList;
+};
+
+void RingWidgetTest::init()
+{
+    mFile.reset(new SettingsFile);
+    mManager.reset(new AlarmManager(mFile->settings.get()));
+    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+}
+
+void RingWidgetTest::cleanup()
+{
+    for (RingWidget *window : topLevelsOf<RingWidget>())
+        delete window;
+    mList.reset();
+    mManager.reset();
+    mFile.reset();
+    QCOMPARE(visibleTopLevels(), QList<QWidget *>());
+}
+
+// As the daemon opens it: running, deleted on close, shown.
+RingWidget *RingWidgetTest::ring(AlarmPtr alarm, bool addToList)
+{
+    if (addToList)
+        mManager->add(alarm);
+    alarm->setRunning(true);
+    RingWidget *window = new RingWidget(mFile->settings.get(), alarm, mList.get(), nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+void RingWidgetTest::showsTheAlarm()
+{
+    const QString message = "<b>Tea</b> & biscuits\nsecond line";
+    RingWidget *window = ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), message));
+    QCOMPARE(window->windowTitle(), QString("Name a"));
+    QTextEdit *text = window->findChild<QTextEdit *>("textEdit");
+    QCOMPARE(text->toPlainText(), message);
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(window->findChild<QPushButton *>("snooze5Button")->text(), QString("&Snooze 5 mins..."));
+    QCOMPARE(window->findChild<QPushButton *>("moreButton")->text(), QString("&More..."));
+    // The sound plays even without a file: it is simply silent.
+    QCOMPARE(window->findChildren<Sound *>().size(), 1);
+    QStringList menu;
+    for (QAction *action : window->findChild<QMenu *>()->actions())
+        menu << action->text();
+    QCOMPARE(menu, QStringList({"Snooze 10 minutes...", "Snooze 15 minutes...",
+                                "Snooze 30 minutes...", "Snooze 60 minutes...", "More..."}));
+}
+
+void RingWidgetTest::snoozeLengths_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("button") << "snooze5Button" << 300;
+    QTest::newRow("10") << "Snooze 10 minutes..." << 600;
+    QTest::newRow("15") << "Snooze 15 minutes..." << 900;
+    QTest::newRow("30") << "Snooze 30 minutes..." << 1800;
+    QTest::newRow("60") << "Snooze 60 minutes..." << 3600;
+}
+
+void RingWidgetTest::snoozeLengths()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, seconds);
+    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
+    QPointer<RingWidget> window = ring(alarm);
+    alarm->setChanged(false);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    if (choice == "snooze5Button") {
+        QTest::mouseClick(window->findChild<QPushButton *>(choice), Qt::LeftButton);
+    } else {
+        for (QAction *action : window->findChild<QMenu *>()->actions()) {
+            if (action->text() == choice)
+                action->trigger();
+        }
+    }
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QVERIFY(alarm->nextRun() >= before.addSecs(seconds));
+    QVERIFY(alarm->nextRun() <= after.addSecs(seconds));
+    QVERIFY(!alarm->isRunning());
+    QVERIFY(!alarm->isChanged()); // a snooze lives in memory only
+    QTRY_VERIFY(window.isNull());
+}
+
+void RingWidgetTest::plainCloseFollowsTheSchedule()
+{
+    const AlarmPtr once = makeAlarm("once", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
+    const AlarmPtr daily = makeAlarm("daily", ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-3));
+    mManager->add(once);
+    mManager->add(daily);
+    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    QPointer<RingWidget> onceWindow = ring(once, false);
+    QPointer<RingWidget> dailyWindow = ring(daily, false);
+    const QDateTime before = QDateTime::currentDateTime();
+    onceWindow->close();
+    dailyWindow->close();
+
+    QCOMPARE(once->nextRun(), Alarm::never());
+    QVERIFY(daily->nextRun() > before.addSecs(23 * 3600));
+    QVERIFY(!once->isRunning());
+    QTreeView *view = mList->findChild<QTreeView *>("treeView");
+    QCOMPARE(view->model()->index(0, 3).data().toString(), QString("<never>"));
+    QTRY_VERIFY(onceWindow.isNull() && dailyWindow.isNull());
+}
+
+void RingWidgetTest::snoozeDialog_data()
+{
+    QTest::addColumn<QTime>("length");
+    QTest::addColumn<int>("seconds"); // 0: back to the schedule
+    QTest::newRow("zero is no snooze") << QTime(0, 0, 0) << 0;
+    QTest::newRow("hms") << QTime(1, 2, 3) << 3723;
+    QTest::newRow("longest") << QTime(23, 59, 59) << 86399;
+}
+
+void RingWidgetTest::snoozeDialog()
+{
+    QFETCH(QTime, length);
+    QFETCH(int, seconds);
+    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
+    QPointer<RingWidget> window = ring(alarm);
+
+    QTime shown;
+    QString title;
+    auto seen = answerModal<SnoozeDialog>([&](SnoozeDialog *dialog) {
+        QTimeEdit *edit = dialog->findChild<QTimeEdit *>("timeEdit");
+        shown = edit->time();
+        title = dialog->windowTitle();
+        edit->setTime(length);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const QDateTime before = QDateTime::currentDateTime();
+    window->findChild<QMenu *>()->actions().last()->trigger();
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QVERIFY(*seen);
+    QCOMPARE(shown, QTime(0, 0, 0));
+    QCOMPARE(title, QString("Dialog"));
+    if (seconds == 0) {
+        QCOMPARE(alarm->nextRun(), Alarm::never());
+    } else {
+        QVERIFY(alarm->nextRun() >= before.addSecs(seconds));
+        QVERIFY(alarm->nextRun() <= after.addSecs(seconds));
+    }
+    QTRY_VERIFY(window.isNull());
+}
+
+void RingWidgetTest::snoozeDialogCancelKeepsRinging()
+{
+    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
+    QPointer<RingWidget> window = ring(alarm);
+    const QDateTime nextRun = alarm->nextRun();
+    auto seen = answerModal<SnoozeDialog>([](SnoozeDialog *dialog) {
+        dialog->findChild<QTimeEdit *>("timeEdit")->setTime(QTime(0, 30));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    window->findChild<QMenu *>()->actions().last()->trigger();
+    QVERIFY(*seen);
+    QCoreApplication::processEvents();
+    QVERIFY(!window.isNull());
+    QVERIFY(window->isVisible());
+    QVERIFY(alarm->isRunning());
+    QCOMPARE(alarm->nextRun(), nextRun);
+    QCOMPARE(window->findChildren<Sound *>().size(), 1);
+
+    // Afterwards a plain close still behaves as one.
+    window->close();
+    QCOMPARE(alarm->nextRun(), Alarm::never());
+}
+
+void RingWidgetTest::geometry()
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QPointer<RingWidget> first = ring(makeAlarm("a"));
+    QCOMPARE(first->width(), 320); // as small as the buttons allow
+    QVERIFY(first->height() >= 100 && first->height() < 150);
+    QCOMPARE(first->pos(), centre - QPoint(160, 50));
+
+    first->resize(400, 150);
+    first->move(30, 40);
+    first->close();
+    QSettings *settings = mFile->settings.get();
+    QCOMPARE(settings->value("ring_widget/size").toSize(), QSize(400, 150));
+    QCOMPARE(settings->value("ring_widget/position").toPoint(), QPoint(30, 40));
+
+    RingWidget *second = ring(makeAlarm("b"));
+    QCOMPARE(second->size(), QSize(400, 150));
+    QCOMPARE(second->pos(), QPoint(30, 40));
+
+    settings->remove("ring_widget/position");
+    RingWidget *third = ring(makeAlarm("c"));
+    QCOMPARE(third->pos(), centre - QPoint(160, 50)); // centred for the usual size
+}
+
+void RingWidgetTest::commandRunsInTheShellWithoutWaiting()
+{
+    // A non-Latin-1 name, quoting and a redirection, after a pause the window must not wait for.
+    const QString target = mFile->dir.filePath(QString::fromUtf8("будильник ✓.txt"));
+    const QString command =
+        QString("sleep 1; printf '%s' \"$HOME\" | wc -c > '%1'").arg(target);
+    QPointer<RingWidget> window =
+        ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "", "", command));
+    QVERIFY(!QFile::exists(target)); // the window is up before the command is done
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 20000);
+    const auto contents = [&] {
+        QFile written(target);
+        return written.open(QIODevice::ReadOnly) ? written.readAll().trimmed() : QByteArray();
+    };
+    QTRY_VERIFY(!contents().isEmpty());
+    QCOMPARE(contents().toInt(), qgetenv("HOME").size());
+    QCOMPARE(zombieChildren(), 0);
+    window->close();
+}
+
+QTEST_MAIN(RingWidgetTest)
+#include "tst_ringwidget.moc"
