@@ -1,0 +1,235 @@
+#include "Application.h"
+#include "Sound.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace dorvell;
+
+namespace {
+
+const int sampleRate = 44100;
+
+// Records the null sink's monitor as raw 16-bit mono samples.
+class Recorder
+{
+public:
+    explicit Recorder(const QString &path) : mPath(path)
+    {
+        mProcess.start("parec", {"-d", "dorvell_sink.monitor", "--raw", "--format=s16le",
+                                 "--rate=44100", "--channels=1", "--latency-msec=20", path});
+    }
+    ~Recorder()
+    {
+        mProcess.terminate();
+        mProcess.waitForFinished(5000);
+    }
+    bool started() { return mProcess.waitForStarted(10000) && waitForSeconds(0.2); }
+    double seconds() const { return QFileInfo(mPath).size() / 2.0 / sampleRate; }
+    // Polls until the recording holds at least `total` seconds.
+    bool waitForSeconds(double total)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (seconds() < total) {
+            if (timer.elapsed() > 30000)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    QVector<qint16> samples(double from, double to) const
+    {
+        QFile file(mPath);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        const int first = qBound(0, int(from * sampleRate), bytes.size() / 2);
+        const int last = qBound(first, int(to * sampleRate), bytes.size() / 2);
+        QVector<qint16> result(last - first);
+        memcpy(result.data(), bytes.constData() + 2 * first, 2 * result.size());
+        return result;
+    }
+
+private:
+    QString mPath;
+    QProcess mProcess;
+};
+
+double peak(const QVector<qint16> &samples)
+{
+    int result = 0;
+    for (qint16 sample : samples)
+        result = qMax(result, qAbs(int(sample)));
+    return result / 32768.0;
+}
+
+// Relative strength of one frequency (Goertzel filter), 0 to about 0.5 for a full-scale sine.
+double strength(const QVector<qint16> &samples, double frequency)
+{
+    const double coefficient = 2 * std::cos(2 * M_PI * frequency / sampleRate);
+    double s1 = 0, s2 = 0;
+    for (qint16 sample : samples) {
+        const double s0 = sample / 32768.0 + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+    return std::sqrt(power) / qMax(1, samples.size());
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+// Real sound through Phonon and PulseAudio, recorded from the null sink's monitor.
+class SoundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void playsEveryFormat_data();
+    void playsEveryFormat();
+    void deletingStopsTheSound();
+    void twoSoundsAtOnce();
+    void nothingToPlayIsSilent_data();
+    void nothingToPlayIsSilent();
+
+private:
+    QString tone(const QString &extension, double seconds, int frequency);
+    QString recording() const { return mDir.filePath(QString("rec-%1.raw").arg(mRecordings)); }
+
+    QTemporaryDir mDir;
+    int mRecordings = 0;
+};
+
+void SoundTest::initTestCase()
+{
+    QVERIFY2(!qgetenv("PULSE_SERVER").isEmpty(), "run this test inside tests/desktop/with_session.sh");
+    prepareApplication();
+}
+
+void SoundTest::cleanup()
+{
+    ++mRecordings;
+}
+
+// A sine tone made at test time; lossy formats are encoded from a wav.
+QString SoundTest::tone(const QString &extension, double seconds, int frequency)
+{
+    const QString base = mDir.filePath(QString("tone-%1-%2").arg(frequency).arg(seconds));
+    const QString wav = base + ".wav";
+    if (!QFile::exists(wav)) {
+        if (!run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth",
+                         QString::number(seconds), "sine", QString::number(frequency), "vol",
+                         "0.5"}))
+            return QString();
+    }
+    const QString target = base + "." + extension;
+    if (extension == "wav" || QFile::exists(target))
+        return wav;
+    bool made = false;
+    if (extension == "mp3")
+        made = run("lame", {"--quiet", wav, target});
+    else if (extension == "wv")
+        made = run("wavpack", {"-q", "-y", wav, "-o", target});
+    else
+        made = run("sox", {wav, target});
+    return made ? target : QString();
+}
+
+void SoundTest::playsEveryFormat_data()
+{
+    QTest::addColumn<QString>("extension");
+    for (const char *extension : {"wav", "mp3", "flac", "ogg", "wv"})
+        QTest::newRow(extension) << QString(extension);
+}
+
+void SoundTest::playsEveryFormat()
+{
+    QFETCH(QString, extension);
+    const QString file = tone(extension, 2, 440);
+    QVERIFY2(!file.isEmpty(), "could not make the fixture");
+
+    Recorder recorder(recording());
+    QVERIFY(recorder.started());
+    const double start = recorder.seconds();
+    std::unique_ptr<Sound> sound(new Sound(file, nullptr));
+    sound->play();
+    QVERIFY(recorder.waitForSeconds(start + 3.0));
+    const QVector<qint16> heard = recorder.samples(start, recorder.seconds());
+    QVERIFY2(peak(heard) > 0.1, qPrintable(QString::number(peak(heard))));
+    QVERIFY(strength(heard, 440) > 10 * strength(heard, 1000));
+}
+
+void SoundTest::deletingStopsTheSound()
+{
+    const QString file = tone("ogg", 20, 440);
+    QVERIFY(!file.isEmpty());
+    Recorder recorder(recording());
+    QVERIFY(recorder.started());
+    std::unique_ptr<Sound> sound(new Sound(file, nullptr));
+    sound->play();
+    QTRY_VERIFY_WITH_TIMEOUT(peak(recorder.samples(recorder.seconds() - 0.2, recorder.seconds())) > 0.1,
+                             15000);
+    sound.reset();
+    const double stopped = recorder.seconds();
+    QVERIFY(recorder.waitForSeconds(stopped + 1.5));
+    // Silent from half a second after the delete on, with most of the tone still to come.
+    const double after = peak(recorder.samples(stopped + 0.5, stopped + 1.5));
+    QVERIFY2(after < 0.01, qPrintable(QString::number(after)));
+}
+
+void SoundTest::twoSoundsAtOnce()
+{
+    const QString low = tone("wav", 3, 440);
+    const QString high = tone("flac", 3, 1000);
+    QVERIFY(!low.isEmpty() && !high.isEmpty());
+    Recorder recorder(recording());
+    QVERIFY(recorder.started());
+    const double start = recorder.seconds();
+    Sound first(low, nullptr);
+    Sound second(high, nullptr);
+    first.play();
+    second.play();
+    QVERIFY(recorder.waitForSeconds(start + 2.5));
+    const QVector<qint16> heard = recorder.samples(start, recorder.seconds());
+    const double quiet = strength(heard, 700);
+    QVERIFY2(strength(heard, 440) > 10 * quiet && strength(heard, 1000) > 10 * quiet,
+             qPrintable(QString("440: %1, 1000: %2, 700: %3")
+                            .arg(strength(heard, 440))
+                            .arg(strength(heard, 1000))
+                            .arg(quiet)));
+}
+
+void SoundTest::nothingToPlayIsSilent_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("empty name") << QString();
+    QTest::newRow("missing file") << QString("/nonexistent/alarm.ogg");
+    QTest::newRow("not audio") << QCoreApplication::applicationFilePath();
+}
+
+void SoundTest::nothingToPlayIsSilent()
+{
+    QFETCH(QString, fileName);
+    Recorder recorder(recording());
+    QVERIFY(recorder.started());
+    const double start = recorder.seconds();
+    Sound sound(fileName, nullptr);
+    sound.play();
+    QVERIFY(recorder.waitForSeconds(start + 1.5));
+    QCOMPARE(peak(recorder.samples(start, recorder.seconds())), 0.0);
+}
+
+QTEST_MAIN(SoundTest)
+#include "tst_sound.moc"

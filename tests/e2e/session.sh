@@ -1,0 +1,547 @@
+# shellcheck shell=bash
+# Private desktop session for end-to-end tests of the real program.
+#
+#   source tests/e2e/session.sh
+#   session_start            # Xvfb + openbox + trayer + D-Bus + PulseAudio
+#   session_spawn app ./dorvell
+#   ...
+#   (session_stop runs on EXIT)
+#
+# Everything lives in $SESSION_DIR and is torn down by session_stop.
+# Call the session_*, record_* and faketime_* functions from the test's own
+# shell, never inside $(...): they keep state in shell variables and the
+# processes they start must be children of that shell.
+
+SESSION_SINK=dorvell_sink
+SESSION_SCREEN=1920x1080x24
+SESSION_TIMEOUT=${SESSION_TIMEOUT:-30}
+SESSION_DIR=${SESSION_DIR:-}
+SESSION_PIDS=()           # every background process we started, in order
+SESSION_SAVED_ENV=()      # NAME=value / NAME (was unset), restored on stop
+SESSION_RECORD_PID=
+# Debian's own python starts far faster than a pyenv shim on PATH.
+SESSION_PYTHON=${SESSION_PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
+SESSION_RECORD_FILE=
+SPAWNED_PID=
+
+# ---------------------------------------------------------------- helpers
+
+_session_log() { printf 'session: %s\n' "$*" >&2; }
+
+_now_us() { local t=${EPOCHREALTIME//[.,]/}; printf '%s' "$t"; }
+
+# wait_for <timeout_s> <command...>: poll until the command succeeds.
+wait_for() {
+    local timeout=$1; shift
+    local deadline=$(( $(_now_us) + ${timeout%.*} * 1000000 ))
+    until "$@" >/dev/null 2>&1; do
+        if (( $(_now_us) >= deadline )); then
+            printf 'wait_for: timed out after %ss waiting for: %s\n' "$timeout" "$*" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# True while the process exists and has not exited (a zombie counts as gone).
+_session_alive() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ -n $state && $state != Z* ]]
+}
+
+_session_dead() { ! _session_alive "$1"; }
+
+_session_descendants() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null); do
+        _session_descendants "$child"
+        printf '%s\n' "$child"
+    done
+}
+
+# Bash reaps finished background jobs by itself, so a recorded pid may by
+# now belong to someone else: only touch it while it is still our child.
+_session_our_child() {
+    local ppid
+    ppid=$(ps -o ppid= -p "$1" 2>/dev/null) || return 1
+    (( ppid == BASHPID ))
+}
+
+# Stop a process and whatever it spawned: TERM, then KILL after a grace period.
+_session_kill_tree() {
+    local pid=$1 p
+    local -a tree
+    _session_our_child "$pid" || { wait "$pid" 2>/dev/null; return 0; }
+    mapfile -t tree < <(_session_descendants "$pid")
+    tree+=("$pid")
+    kill -TERM "${tree[@]}" 2>/dev/null
+    for p in "${tree[@]}"; do
+        if ! wait_for 10 _session_dead "$p" 2>/dev/null; then
+            _session_log "pid $p ignored TERM, killing"
+            kill -KILL "$p" 2>/dev/null
+        fi
+        _faketime_forget "$p"
+    done
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+_session_setenv() {
+    local name=$1 value=$2
+    if [[ -v $name ]]; then
+        SESSION_SAVED_ENV+=("$name=${!name}")
+    else
+        SESSION_SAVED_ENV+=("$name")
+    fi
+    export "$name=$value"
+}
+
+_session_unsetenv() {
+    local name=$1
+    [[ -v $name ]] || return 0
+    SESSION_SAVED_ENV+=("$name=${!name}")
+    unset "$name"
+}
+
+_session_restore_env() {
+    local i entry
+    for (( i=${#SESSION_SAVED_ENV[@]}-1; i>=0; i-- )); do
+        entry=${SESSION_SAVED_ENV[i]}
+        if [[ $entry == *=* ]]; then
+            export "${entry%%=*}=${entry#*=}"
+        else
+            unset "$entry"
+        fi
+    done
+    SESSION_SAVED_ENV=()
+}
+
+# _session_bg <logname> <command...>: start a tracked background process.
+_session_bg() {
+    local name=$1; shift
+    "$@" >"$SESSION_DIR/log/$name.log" 2>&1 &
+    SESSION_PIDS+=("$!")
+    SPAWNED_PID=$!
+}
+
+_session_ready_or_dead() {
+    local pid=$1; shift
+    "$@" || _session_dead "$pid"
+}
+
+# _session_await <name> <pid> <command...>: wait until the freshly started
+# process <name> is ready, i.e. the command succeeds; give up early if it dies.
+_session_await() {
+    local name=$1 pid=$2; shift 2
+    if wait_for "$SESSION_TIMEOUT" _session_ready_or_dead "$pid" "$@" &&
+       _session_alive "$pid" && "$@"; then
+        return 0
+    fi
+    _session_log "$name did not come up; its log:"
+    cat "$SESSION_DIR/log/$name.log" >&2
+    return 1
+}
+
+# ---------------------------------------------------------------- X11
+
+# Prints the window id (decimal) owning an X selection, 0 when unowned.
+x_selection_owner() {
+    "$SESSION_PYTHON" - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+dpy = x.XOpenDisplay(None)
+if not dpy:
+    sys.exit(2)
+print(x.XGetSelectionOwner(dpy, x.XInternAtom(dpy, sys.argv[1].encode(), 0)))
+x.XCloseDisplay(dpy)
+EOF
+}
+
+_window_pid() {
+    xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.*= \([0-9]\+\)$/\1/p'
+}
+
+_display_free() {
+    [[ ! -e /tmp/.X11-unix/X$1 && ! -e /tmp/.X$1-lock ]]
+}
+
+_display_ready() {
+    [[ -s $SESSION_DIR/display ]] && xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
+# Xvfb reports through -displayfd only once it accepts connections, and only
+# when it really got the display, so two sessions racing for a number cannot
+# end up talking to each other's server.
+_session_start_xvfb() {
+    local n pid
+    for n in $(seq 20 99); do
+        _display_free "$n" || continue
+        : >"$SESSION_DIR/display"
+        _session_bg xvfb Xvfb ":$n" -displayfd 3 -screen 0 "$SESSION_SCREEN" \
+            -nolisten tcp -noreset 3>"$SESSION_DIR/display"
+        pid=$SPAWNED_PID
+        if wait_for "$SESSION_TIMEOUT" _session_ready_or_dead "$pid" _display_ready "$n" &&
+           _session_alive "$pid" && _display_ready "$n"; then
+            _session_setenv DISPLAY ":$n"
+            return 0
+        fi
+        _session_kill_tree "$pid"
+        unset 'SESSION_PIDS[-1]'
+    done
+    _session_log "no X display could be started; last Xvfb log:"
+    cat "$SESSION_DIR/log/xvfb.log" >&2
+    return 1
+}
+
+_wm_running() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    check=${check##*# }
+    [[ $check == 0x* ]] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox
+}
+
+_session_start_openbox() {
+    _session_bg openbox openbox --sm-disable
+    _session_await openbox "$SPAWNED_PID" _wm_running
+}
+
+SESSION_TRAYER_PID=
+_tray_owned_by_trayer() {
+    local owner
+    owner=$(x_selection_owner _NET_SYSTEM_TRAY_S0) || return 1
+    [[ $owner != 0 ]] && [[ $(_window_pid "$owner") == "$SESSION_TRAYER_PID" ]]
+}
+
+_session_start_trayer() {
+    _session_bg trayer trayer --edge top --align right --widthtype request \
+        --height 24 --transparent false --SetDockType true --SetPartialStrut true
+    SESSION_TRAYER_PID=$SPAWNED_PID
+    _session_await trayer "$SESSION_TRAYER_PID" _tray_owned_by_trayer
+}
+
+# ---------------------------------------------------------------- D-Bus
+
+# A private session bus: Qt and libpulse would otherwise look for the
+# user's bus, or autolaunch one that outlives the test.
+_session_start_dbus() {
+    local addr="unix:path=$SESSION_DIR/bus"
+    _session_bg dbus dbus-daemon --session --nofork --nopidfile --address="$addr"
+    _session_await dbus "$SPAWNED_PID" test -S "$SESSION_DIR/bus" || return 1
+    _session_setenv DBUS_SESSION_BUS_ADDRESS "$addr"
+}
+
+# ---------------------------------------------------------------- PulseAudio
+
+_pulse_ready() {
+    pactl info 2>/dev/null | grep -q "^Default Sink: $SESSION_SINK\$"
+}
+
+_session_start_pulse() {
+    local dir=$SESSION_DIR/pulse
+    mkdir -p -m 700 "$dir/state" "$dir/home"
+    cat >"$dir/default.pa" <<EOF
+load-module module-native-protocol-unix socket=$dir/native auth-anonymous=1 auth-cookie-enabled=0
+load-module module-null-sink sink_name=$SESSION_SINK rate=44100 channels=2
+set-default-sink $SESSION_SINK
+EOF
+    printf 'autospawn = no\n' >"$dir/client.conf"
+    _session_setenv PULSE_RUNTIME_PATH "$dir"
+    _session_setenv PULSE_STATE_PATH "$dir/state"
+    _session_setenv PULSE_CLIENTCONFIG "$dir/client.conf"
+    _session_setenv PULSE_COOKIE "$dir/state/cookie"
+    _session_setenv PULSE_SERVER "unix:$dir/native"
+    # HOME is only swapped for the daemon, which otherwise drops a cookie
+    # into the real ~/.config/pulse.
+    _session_bg pulseaudio env HOME="$dir/home" pulseaudio -n -F "$dir/default.pa" \
+        --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --realtime=no --high-priority=no --log-target=stderr
+    _session_await pulseaudio "$SPAWNED_PID" _pulse_ready
+}
+
+# ---------------------------------------------------------------- session
+
+_session_start_env() {
+    mkdir -p -m 700 "$SESSION_DIR/runtime"
+    mkdir -p "$SESSION_DIR/log" "$SESSION_DIR/home/config" \
+        "$SESSION_DIR/home/data" "$SESSION_DIR/home/cache" "$SESSION_DIR/home/state"
+    _session_setenv XDG_RUNTIME_DIR "$SESSION_DIR/runtime"
+    _session_setenv XDG_CONFIG_HOME "$SESSION_DIR/home/config"
+    _session_setenv XDG_DATA_HOME "$SESSION_DIR/home/data"
+    _session_setenv XDG_CACHE_HOME "$SESSION_DIR/home/cache"
+    _session_setenv XDG_STATE_HOME "$SESSION_DIR/home/state"
+    _session_setenv QT_QPA_PLATFORM xcb
+    _session_unsetenv WAYLAND_DISPLAY
+    _session_unsetenv DBUS_SESSION_BUS_ADDRESS
+}
+
+# session_start: bring up the whole private desktop; registers session_stop on EXIT.
+session_start() {
+    if [[ -n $SESSION_DIR ]]; then
+        _session_log "already running in $SESSION_DIR"
+        return 1
+    fi
+    SESSION_DIR=$(mktemp -d /tmp/dorvell-e2e.XXXXXX) || return 1
+    trap session_stop EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    _session_start_env &&
+        _session_start_xvfb &&
+        _session_start_openbox &&
+        _session_start_trayer &&
+        _session_start_dbus &&
+        _session_start_pulse || { session_stop; return 1; }
+}
+
+# session_stop: kill everything session_start/session_spawn started, remove $SESSION_DIR.
+session_stop() {
+    [[ -n $SESSION_DIR ]] || return 0
+    local i
+    [[ -n $SESSION_RECORD_PID ]] && record_stop >/dev/null 2>&1
+    for (( i=${#SESSION_PIDS[@]}-1; i>=0; i-- )); do
+        _session_kill_tree "${SESSION_PIDS[i]}"
+    done
+    SESSION_PIDS=()
+    _session_restore_env
+    if [[ -n ${SESSION_KEEP_DIR:-} ]]; then
+        _session_log "kept $SESSION_DIR"
+    else
+        rm -rf "$SESSION_DIR"
+    fi
+    SESSION_DIR=
+    trap - EXIT INT TERM
+}
+
+# session_spawn <name> <command...>: run a program in the background, output
+# in $SESSION_DIR/log/<name>.log; its pid is left in $SPAWNED_PID.
+session_spawn() {
+    _session_bg "$@"
+}
+
+# session_wait_exit <timeout_s> <pid>: wait for a spawned program to end and
+# return its exit status (124 if it is still running at the deadline).
+session_wait_exit() {
+    local timeout=$1 pid=$2 rc=0
+    wait_for "$timeout" _session_dead "$pid" || return 124
+    wait "$pid" || rc=$?
+    return "$rc"
+}
+
+# ---------------------------------------------------------------- windows
+
+_xdotool_literal() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
+
+# wait_window <timeout_s> <title>: print the id of a mapped window titled exactly <title>.
+wait_window() {
+    local timeout=$1 title pattern
+    title=$(_xdotool_literal "$2")
+    pattern="^${title}\$"
+    wait_for "$timeout" xdotool search --onlyvisible --name "$pattern" || return 1
+    xdotool search --onlyvisible --name "$pattern" | head -n1
+}
+
+_window_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# tray_icon_window <name-or-class>: print the id of the program's icon
+# window docked in trayer (matched on WM_NAME, or WM_CLASS instance/class).
+tray_icon_window() {
+    local want=$1 top line re
+    re='^[[:space:]]*(0x[0-9a-f]+) "(.*)": \("([^"]*)" "([^"]*)"\)'
+    for top in $(xdotool search --class '^trayer$' 2>/dev/null); do
+        while IFS= read -r line; do
+            [[ $line =~ $re ]] || continue
+            [[ ${BASH_REMATCH[2]} == "$want" || ${BASH_REMATCH[3]} == "$want" ||
+               ${BASH_REMATCH[4]} == "$want" ]] || continue
+            _window_viewable "${BASH_REMATCH[1]}" || continue
+            printf '%d\n' "${BASH_REMATCH[1]}"
+            return 0
+        done < <(xwininfo -tree -id "$top" 2>/dev/null)
+    done
+    return 1
+}
+
+# wait_tray_icon <timeout_s> <name-or-class>: wait until docked, print its id.
+wait_tray_icon() {
+    wait_for "$1" tray_icon_window "$2" || return 1
+    tray_icon_window "$2"
+}
+
+# tray_icon_click <winid> <button> [double]: click the middle of the icon.
+tray_icon_click() {
+    local win=$1 button=$2 WIDTH HEIGHT
+    local -a repeat=()
+    [[ ${3:-} == double ]] && repeat=(--repeat 2 --delay 80)
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=')"
+    # No --sync: it stalls for seconds when the pointer is already there, and
+    # the click is queued behind the move on the same connection anyway.
+    xdotool mousemove --window "$win" $(( WIDTH / 2 )) $(( HEIGHT / 2 )) \
+        click "${repeat[@]}" "$button"
+}
+
+_popup_window() {
+    local class=$1 w
+    for w in $(xdotool search --onlyvisible --class "^$(_xdotool_literal "$class")\$" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        printf '%s\n' "$w"
+        return 0
+    done
+    return 1
+}
+
+# wait_popup <timeout_s> <class>: print the id of a shown popup (e.g. a context
+# menu: an override-redirect window of the program's WM_CLASS).
+wait_popup() {
+    wait_for "$1" _popup_window "$2" || return 1
+    _popup_window "$2"
+}
+
+# ---------------------------------------------------------------- audio
+
+_record_started() { (( $(stat -c %s "$SESSION_RECORD_FILE" 2>/dev/null || echo 0) > 44 )); }
+
+# record_start <file.wav>: record the null sink's monitor until record_stop.
+# Returns once samples are flowing, so sound played afterwards is captured.
+record_start() {
+    if [[ -n $SESSION_RECORD_PID ]]; then
+        _session_log "a recording is already running"
+        return 1
+    fi
+    SESSION_RECORD_FILE=$1
+    rm -f "$SESSION_RECORD_FILE"
+    # A short latency keeps the server-side buffer (lost on stop) small and
+    # the file's timeline close to the wall clock.
+    parec -d "$SESSION_SINK.monitor" --latency-msec=20 --file-format=wav \
+        "$SESSION_RECORD_FILE" 2>"$SESSION_DIR/log/parec.log" &
+    SESSION_RECORD_PID=$!
+    if ! wait_for "$SESSION_TIMEOUT" _record_started; then
+        cat "$SESSION_DIR/log/parec.log" >&2
+        record_stop
+        return 1
+    fi
+}
+
+# record_stop: end the recording; parec finalises the wav header on TERM.
+record_stop() {
+    local pid=$SESSION_RECORD_PID rc=0
+    [[ -n $pid ]] || return 1
+    SESSION_RECORD_PID=
+    kill -TERM "$pid" 2>/dev/null
+    wait_for 10 _session_dead "$pid" || { kill -KILL "$pid"; rc=1; }
+    wait "$pid" 2>/dev/null
+    soxi "$SESSION_RECORD_FILE" >/dev/null 2>&1 || rc=1
+    return "$rc"
+}
+
+# sox's "stat" report for a file, after the given effects. The wav that
+# parec is still writing has no length in its header yet, so lengths are
+# ignored: every audio_* helper also works on a recording in progress.
+_audio_stat() {
+    local file=$1; shift
+    sox --ignore-length "$file" -n "$@" stat 2>&1
+}
+
+_audio_length() { awk '/^Length \(seconds\)/ { print $3; found = 1 } END { exit !found }'; }
+
+# audio_peak <file>: print the peak absolute amplitude (0..1).
+audio_peak() {
+    _audio_stat "$1" | awk '
+        /^Maximum amplitude/ { max = $3 < 0 ? -$3 : $3; seen++ }
+        /^Minimum amplitude/ { min = $3 < 0 ? -$3 : $3; seen++ }
+        END { if (seen != 2) exit 1; printf "%.6f\n", (max > min ? max : min) }'
+}
+
+# audio_is_silent <file> [threshold=0.01]
+audio_is_silent() {
+    local peak
+    peak=$(audio_peak "$1") || return 2
+    awk -v p="$peak" -v t="${2:-0.01}" 'BEGIN { exit !(p < t) }'
+}
+
+# audio_first_sound_offset <file> [threshold_percent=1]: print the seconds
+# from the start of the file to the first sound; fails if there is none.
+audio_first_sound_offset() {
+    local total rest
+    total=$(_audio_stat "$1" | _audio_length) || return 2
+    rest=$(_audio_stat "$1" silence 1 0.001 "${2:-1}%" | _audio_length) || return 2
+    awk -v r="$rest" 'BEGIN { exit !(r > 0) }' || return 1
+    awk -v t="$total" -v r="$rest" 'BEGIN { printf "%.3f\n", t - r }'
+}
+
+# make_tone <file> <seconds>: 440 Hz sine at -6 dBFS; the format follows the
+# extension (wav, mp3, flac, ogg, wv, or anything else sox can write).
+make_tone() {
+    local file=$1 seconds=$2
+    local -a depth=()
+    case ${file##*.} in
+        wav|flac|wv) depth=(-b 16) ;;
+    esac
+    sox -n -r 44100 -c 2 "${depth[@]}" "$file" synth "$seconds" sine 440 vol 0.5
+}
+
+# ---------------------------------------------------------------- faketime
+
+FAKETIME_LIB=${FAKETIME_LIB:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)}
+
+_faketime_write() {
+    local when=$1 file=$SESSION_DIR/faketime.rc target
+    if ! target=$(date -d "$when" '+%s' 2>/dev/null) ||
+       [[ ! $when =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]]; then
+        _session_log "bad time '$when', want 'YYYY-mm-dd HH:MM:SS'"
+        return 1
+    fi
+    # An offset from the real clock, not a start time: every faked process,
+    # including the commands a program runs, then shares one ticking clock.
+    # Rename so a program re-reading the file never sees it half written.
+    awk -v t="$target" -v now="${EPOCHREALTIME/,/.}" 'BEGIN { printf "%+.6fs\n", t - now }' \
+        >"$file.new" && mv -f "$file.new" "$file"
+}
+
+# faketime_start <'YYYY-mm-dd HH:MM:SS'>: programs run with faketime_run
+# start their wall clock at that moment and it ticks on from there.
+faketime_start() {
+    [[ -n $SESSION_DIR ]] || { _session_log "faketime_start needs session_start"; return 1; }
+    [[ -r $FAKETIME_LIB ]] || { _session_log "libfaketime not found"; return 1; }
+    _faketime_write "$1" || return 1
+    _session_setenv FAKETIME_TIMESTAMP_FILE "$SESSION_DIR/faketime.rc"
+    _session_setenv FAKETIME_NO_CACHE 1
+    # Qt timers run on CLOCK_MONOTONIC; faking it too makes them stall or
+    # jump whenever the wall clock is moved.
+    _session_setenv FAKETIME_DONT_FAKE_MONOTONIC 1
+}
+
+# faketime_set <'YYYY-mm-dd HH:MM:SS'>: move the clock of every running
+# faked program to that moment (seen on their next clock read).
+faketime_set() {
+    [[ -n ${FAKETIME_TIMESTAMP_FILE:-} ]] || { _session_log "call faketime_start first"; return 1; }
+    _faketime_write "$1"
+}
+
+# libfaketime keeps per-process shared memory that is not removed when the
+# process is killed, or when its pid is handed on by exec; a later process
+# that gets the same pid then fails to start its fake clock.
+_faketime_forget() {
+    rm -f "/dev/shm/faketime_shm_$1" "/dev/shm/sem.faketime_sem_$1"
+}
+
+# faketime_run <command...>: run an external command under the faked clock.
+faketime_run() {
+    [[ -n ${FAKETIME_TIMESTAMP_FILE:-} ]] || { _session_log "call faketime_start first"; return 1; }
+    local pidfile rc=0
+    pidfile=$(mktemp "$SESSION_DIR/faketime.pid.XXXXXX") || return 1
+    (
+        printf '%s' "$BASHPID" >"$pidfile"
+        LD_PRELOAD="$FAKETIME_LIB${LD_PRELOAD:+:$LD_PRELOAD}" exec "$@"
+    ) || rc=$?
+    _faketime_forget "$(<"$pidfile")"
+    rm -f "$pidfile"
+    return "$rc"
+}
