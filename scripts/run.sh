@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # Builds the program and starts it in the current folder, which holds its "dorvell.ini".
+# Without a display it starts a virtual one with a window manager, a tray and a sound server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVELL_TESTS=OFF
-if [[ ! -x "$root/build/release/src/dorvell/dorvell" ]]; then
-  echo "Built the alarm model library; the tray program itself is not there yet."
-  exit 0
+program=$root/build/release/src/dorvell/dorvell
+
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+  exec "$program"
 fi
-exec "$root/build/release/src/dorvell/dorvell"
+
+set +eu
+source "$root/tests/e2e/session.sh"
+session_start || { echo "Could not start a virtual display." >&2; exit 1; }
+echo "No display found: running on the virtual display $DISPLAY (1920x1080, openbox, a tray"
+echo "from trayer, sound into a silent PulseAudio sink). Connect a viewer or take screenshots"
+echo "with DISPLAY=$DISPLAY; press Ctrl+C to quit."
+"$program"
+status=$?
+session_stop
+exit $status
