@@ -10,7 +10,8 @@ failed=0
 ctest --test-dir "$root/build/test" --output-on-failure || failed=1
 
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDORVELL_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir "$root/build/asan" --output-on-failure -L unit || failed=1
 

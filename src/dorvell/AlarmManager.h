@@ -22,9 +22,8 @@ public:
         const QDateTime loadTime = QDateTime::currentDateTime();
         const QVariant storedIds = mSettings->value(idsKey(), QVariantList());
         // A hand-written file may name a single id as a plain string.
-        const QVariantList ids = storedIds.type() == QVariant::String
-                                     ? QVariantList({storedIds})
-                                     : storedIds.toList();
+        const QVariantList ids =
+            storedIds.type() == QVariant::String ? QVariantList({storedIds}) : storedIds.toList();
         for (const QVariant &idValue : ids) {
             const QString id = idValue.toString();
             if (mAlarmsMap.contains(id))
@@ -128,7 +127,8 @@ private:
             id, AlarmType(type), mSettings->value(group + QLatin1String("/enabled"), true).toBool(),
             mSettings->value(group + QLatin1String("/name"), QLatin1String("Alarm ") + id)
                 .toString(),
-            mSettings->value(group + QLatin1String("/message"), QLatin1String("Time to watch anime!"))
+            mSettings
+                ->value(group + QLatin1String("/message"), QLatin1String("Time to watch anime!"))
                 .toString(),
             time, weekMask,
             mSettings->value(group + QLatin1String("/file_name"), QString()).toString(),

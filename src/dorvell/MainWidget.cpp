@@ -1,12 +1,14 @@
 #include "MainWidget.h"
 
 #include "AlarmManager.h"
+#include "AlarmParamsDialog.h"
 #include "ui_MainWidget.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardItemModel>
 
@@ -30,8 +32,7 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     for (int column = 0; column < mModel->columnCount(); ++column)
         mUi->treeView->resizeColumnToContents(column);
 
-    connect(mUi->treeView, SIGNAL(doubleClicked(QModelIndex)), this,
-            SLOT(on_editButton_clicked()));
+    connect(mUi->treeView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(on_editButton_clicked()));
 
     setWindowTitle(windowTitle().arg(QLatin1String("1.1.10")));
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
@@ -108,12 +109,41 @@ void MainWidget::on_treeView_clicked(const QModelIndex &index)
 
 void MainWidget::on_addButton_clicked()
 {
-    // Filled in with the alarm editor.
+    QString id;
+    do { // ids carry milliseconds and a random number; a repeat would need both to repeat
+        id = QDateTime::currentDateTime().toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) +
+             QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
+    } while (mAlarmManager->alarm(id));
+    WeekMask noDays;
+    noDays.fill(false);
+    const AlarmPtr alarm(new Alarm(id, ALARM_DAYLY, true, QString(), QString(),
+                                   QDateTime::currentDateTime(), noDays, QString(), QString()));
+
+    AlarmParamsDialog dialog(mSettings, alarm, this);
+    dialog.exec();
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    mAlarmManager->add(alarm);
+    mModel->appendRow(makeRowItems(alarm));
 }
 
 void MainWidget::on_editButton_clicked()
 {
-    // Filled in with the alarm editor.
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    if (row == -1 || column == -1)
+        return;
+    const AlarmPtr alarm = mAlarmManager->alarm(current.data(Qt::UserRole).toString());
+    if (!alarm)
+        return;
+
+    AlarmParamsDialog dialog(mSettings, alarm, this);
+    dialog.exec();
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    replaceRow(row, alarm);
+    mUi->treeView->setCurrentIndex(mModel->index(row, column));
 }
 
 void MainWidget::on_deleteButton_clicked()

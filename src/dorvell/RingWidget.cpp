@@ -12,8 +12,7 @@
 
 namespace dorvell {
 
-RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidget,
-                       QWidget *parent)
+RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidget, QWidget *parent)
     : QWidget(parent), mUi(new Ui::RingWidget), mSettings(settings), mAlarm(alarm),
       mMainWidget(mainWidget), mSnoozeSecs(0), mSnoozeMenu(nullptr)
 {

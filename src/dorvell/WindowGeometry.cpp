@@ -8,7 +8,7 @@
 namespace dorvell {
 
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
-                     const QString &positionKey, const QSize &referenceSize)
+                           const QString &positionKey, const QSize &referenceSize)
 {
     window->resize(settings->value(sizeKey, window->size()).toSize());
 
@@ -22,7 +22,7 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
 }
 
 void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
-                   const QString &positionKey)
+                         const QString &positionKey)
 {
     settings->setValue(sizeKey, window->size());
     settings->setValue(positionKey, window->pos());

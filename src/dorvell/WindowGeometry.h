@@ -35,10 +35,10 @@ protected:
 // stored position (default: centred on the primary screen for a window of `referenceSize`;
 // an invalid reference size means the window's restored size).
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
-                     const QString &positionKey, const QSize &referenceSize = QSize());
+                           const QString &positionKey, const QSize &referenceSize = QSize());
 
 void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
-                   const QString &positionKey);
+                         const QString &positionKey);
 
 } // namespace dorvell
 

@@ -114,7 +114,8 @@ private:
 
 void SoundTest::initTestCase()
 {
-    QVERIFY2(!qgetenv("PULSE_SERVER").isEmpty(), "run this test inside tests/desktop/with_session.sh");
+    QVERIFY2(!qgetenv("PULSE_SERVER").isEmpty(),
+             "run this test inside tests/desktop/with_session.sh");
     prepareApplication();
 }
 
@@ -129,9 +130,9 @@ QString SoundTest::tone(const QString &extension, double seconds, int frequency)
     const QString base = mDir.filePath(QString("tone-%1-%2").arg(frequency).arg(seconds));
     const QString wav = base + ".wav";
     if (!QFile::exists(wav)) {
-        if (!run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth",
-                         QString::number(seconds), "sine", QString::number(frequency), "vol",
-                         "0.5"}))
+        if (!run("sox",
+                 {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth",
+                  QString::number(seconds), "sine", QString::number(frequency), "vol", "0.5"}))
             return QString();
     }
     const QString target = base + "." + extension;
@@ -179,8 +180,8 @@ void SoundTest::deletingStopsTheSound()
     QVERIFY(recorder.started());
     std::unique_ptr<Sound> sound(new Sound(file, nullptr));
     sound->play();
-    QTRY_VERIFY_WITH_TIMEOUT(peak(recorder.samples(recorder.seconds() - 0.2, recorder.seconds())) > 0.1,
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        peak(recorder.samples(recorder.seconds() - 0.2, recorder.seconds())) > 0.1, 15000);
     sound.reset();
     const double stopped = recorder.seconds();
     QVERIFY(recorder.waitForSeconds(stopped + 1.5));

@@ -110,8 +110,7 @@ void DaemonTest::dueAlarmsOpenRingWindowsInListOrder()
     manager->alarm("first")->setNextRun(now.addSecs(-5));
     manager->alarm("second")->setNextRun(now.addSecs(-2));
 
-    QAbstractItemModel *model =
-        mDaemon->mainWidget()->findChild<QTreeView *>("treeView")->model();
+    QAbstractItemModel *model = mDaemon->mainWidget()->findChild<QTreeView *>("treeView")->model();
     const QString idleText = model->index(1, 3).data().toString();
     ShowRecorder recorder;
     qApp->installEventFilter(&recorder);
@@ -184,13 +183,15 @@ void DaemonTest::doubleClickShowsTheList()
     QMetaObject::invokeMethod(mDaemon.get(), "iconActivated",
                               Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger));
     QVERIFY(!list->isVisible());
-    QMetaObject::invokeMethod(mDaemon.get(), "iconActivated",
-                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::DoubleClick));
+    QMetaObject::invokeMethod(
+        mDaemon.get(), "iconActivated",
+        Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::DoubleClick));
     QVERIFY(list->isVisible());
     QCOMPARE(list->windowTitle(), QString("Dorvell v1.1.10"));
     list->showMinimized();
-    QMetaObject::invokeMethod(mDaemon.get(), "iconActivated",
-                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::DoubleClick));
+    QMetaObject::invokeMethod(
+        mDaemon.get(), "iconActivated",
+        Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::DoubleClick));
     QVERIFY(!list->isMinimized());
     QCOMPARE(mDaemon->mainWidget(), list);
     list->hide();

@@ -25,14 +25,20 @@ void DescriptionTest::description_data()
     QTest::addColumn<QString>("expected");
 
     const QDateTime christmas(QDate(2010, 12, 24), QTime(7, 30, 5));
-    QTest::newRow("once") << ALARM_ONCE << christmas << "0000000" << "Once on 24.12.10 at 07:30:05";
-    QTest::newRow("once two-digit year") << ALARM_ONCE << QDateTime(QDate(2099, 12, 24), QTime(7, 30, 5))
-                                         << "0000000" << "Once on 24.12.99 at 07:30:05";
-    QTest::newRow("minutely") << ALARM_MINUTELY << christmas << "0000000" << "Minutely at 05 seconds";
-    QTest::newRow("minutely second zero") << ALARM_MINUTELY << QDateTime(QDate(2010, 1, 1), QTime(7, 30))
-                                          << "0000000" << "Minutely at 00 seconds";
-    QTest::newRow("hourly") << ALARM_HOURLY << christmas << "0000000" << "Hourly at 30:05";
-    QTest::newRow("daily") << ALARM_DAYLY << christmas << "0000000" << "Daily at 07:30:05";
+    QTest::newRow("once") << ALARM_ONCE << christmas << "0000000"
+                          << "Once on 24.12.10 at 07:30:05";
+    QTest::newRow("once two-digit year")
+        << ALARM_ONCE << QDateTime(QDate(2099, 12, 24), QTime(7, 30, 5)) << "0000000"
+        << "Once on 24.12.99 at 07:30:05";
+    QTest::newRow("minutely") << ALARM_MINUTELY << christmas << "0000000"
+                              << "Minutely at 05 seconds";
+    QTest::newRow("minutely second zero")
+        << ALARM_MINUTELY << QDateTime(QDate(2010, 1, 1), QTime(7, 30)) << "0000000"
+        << "Minutely at 00 seconds";
+    QTest::newRow("hourly") << ALARM_HOURLY << christmas << "0000000"
+                            << "Hourly at 30:05";
+    QTest::newRow("daily") << ALARM_DAYLY << christmas << "0000000"
+                           << "Daily at 07:30:05";
     QTest::newRow("weekly") << ALARM_WEEKLY << christmas << "1010100"
                             << "Weekly on Mon, Wed, Fri at 07:30:05";
     QTest::newRow("weekly every day") << ALARM_WEEKLY << christmas << "1111111"
@@ -41,8 +47,9 @@ void DescriptionTest::description_data()
                                    << "Weekly on <never> at 07:30:05";
     QTest::newRow("monthly") << ALARM_MONTHLY << christmas << "0000000"
                              << "Monthly on 24 day of the month at 07:30:05";
-    QTest::newRow("monthly zero-padded") << ALARM_MONTHLY << QDateTime(QDate(2010, 12, 5), QTime(7, 30, 5))
-                                         << "0000000" << "Monthly on 05 day of the month at 07:30:05";
+    QTest::newRow("monthly zero-padded")
+        << ALARM_MONTHLY << QDateTime(QDate(2010, 12, 5), QTime(7, 30, 5)) << "0000000"
+        << "Monthly on 05 day of the month at 07:30:05";
     QTest::newRow("annually") << ALARM_ANNUALLY << christmas << "0000000"
                               << "Annually on 24.12 at 07:30:05";
 }

@@ -115,8 +115,8 @@ void MainWidgetTest::nextRunTexts_data()
     QTest::addColumn<QDateTime>("nextRun");
     QTest::addColumn<bool>("running");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("date and time") << QDateTime(QDate(2030, 12, 24), QTime(7, 30, 5)) << false
-                                   << "24.12.30 at 07:30:05";
+    QTest::newRow("date and time")
+        << QDateTime(QDate(2030, 12, 24), QTime(7, 30, 5)) << false << "24.12.30 at 07:30:05";
     QTest::newRow("never") << Alarm::never() << false << "<never>";
     QTest::newRow("running beats never") << Alarm::never() << true << "<running>";
 }

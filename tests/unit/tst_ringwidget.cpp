@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QTreeView>
 #include <QTimeEdit>
+#include <QTreeView>
 
 #include <unistd.h>
 
@@ -104,7 +104,8 @@ void RingWidgetTest::showsTheAlarm()
     QTextEdit *text = window->findChild<QTextEdit *>("textEdit");
     QCOMPARE(text->toPlainText(), message);
     QVERIFY(text->isReadOnly());
-    QCOMPARE(window->findChild<QPushButton *>("snooze5Button")->text(), QString("&Snooze 5 mins..."));
+    QCOMPARE(window->findChild<QPushButton *>("snooze5Button")->text(),
+             QString("&Snooze 5 mins..."));
     QCOMPARE(window->findChild<QPushButton *>("moreButton")->text(), QString("&More..."));
     // The sound plays even without a file: it is simply silent.
     QCOMPARE(window->findChildren<Sound *>().size(), 1);
@@ -155,7 +156,8 @@ void RingWidgetTest::snoozeLengths()
 void RingWidgetTest::plainCloseFollowsTheSchedule()
 {
     const AlarmPtr once = makeAlarm("once", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
-    const AlarmPtr daily = makeAlarm("daily", ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-3));
+    const AlarmPtr daily =
+        makeAlarm("daily", ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-3));
     mManager->add(once);
     mManager->add(daily);
     mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
@@ -265,8 +267,7 @@ void RingWidgetTest::commandRunsInTheShellWithoutWaiting()
 {
     // A non-Latin-1 name, quoting and a redirection, after a pause the window must not wait for.
     const QString target = mFile->dir.filePath(QString::fromUtf8("будильник ✓.txt"));
-    const QString command =
-        QString("sleep 1; printf '%s' \"$HOME\" | wc -c > '%1'").arg(target);
+    const QString command = QString("sleep 1; printf '%s' \"$HOME\" | wc -c > '%1'").arg(target);
     QPointer<RingWidget> window =
         ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "", "", command));
     QVERIFY(!QFile::exists(target)); // the window is up before the command is done

@@ -12,9 +12,8 @@ namespace {
 
 QDateTime at(const QString &text)
 {
-    const QDateTime result =
-        QDateTime::fromString(text, text.length() > 19 ? "yyyy-MM-dd hh:mm:ss.zzz"
-                                                       : "yyyy-MM-dd hh:mm:ss");
+    const QDateTime result = QDateTime::fromString(
+        text, text.length() > 19 ? "yyyy-MM-dd hh:mm:ss.zzz" : "yyyy-MM-dd hh:mm:ss");
     Q_ASSERT(result.isValid());
     return result;
 }
@@ -63,16 +62,16 @@ void ScheduleTest::nextRun_data()
 
     QTest::newRow("once before") << ALARM_ONCE << at("2024-05-01 10:00:00") << none
                                  << at("2024-05-01 09:59:59") << at("2024-05-01 10:00:00");
-    QTest::newRow("once at the moment") << ALARM_ONCE << at("2024-05-01 10:00:00") << none
-                                        << at("2024-05-01 10:00:00") << never;
+    QTest::newRow("once at the moment")
+        << ALARM_ONCE << at("2024-05-01 10:00:00") << none << at("2024-05-01 10:00:00") << never;
     QTest::newRow("once after") << ALARM_ONCE << at("2024-05-01 10:00:00") << none
                                 << at("2024-06-01 00:00:00") << never;
-    QTest::newRow("once on the sentinel") << ALARM_ONCE << never << none
-                                          << at("2024-06-01 00:00:00") << never;
+    QTest::newRow("once on the sentinel")
+        << ALARM_ONCE << never << none << at("2024-06-01 00:00:00") << never;
 
-    QTest::newRow("minutely before") << ALARM_MINUTELY << at("2001-01-01 01:02:30") << none
-                                     << at("2024-05-01 10:15:29.999")
-                                     << at("2024-05-01 10:15:30.000");
+    QTest::newRow("minutely before")
+        << ALARM_MINUTELY << at("2001-01-01 01:02:30") << none << at("2024-05-01 10:15:29.999")
+        << at("2024-05-01 10:15:30.000");
     QTest::newRow("minutely at") << ALARM_MINUTELY << at("2001-01-01 01:02:30") << none
                                  << at("2024-05-01 10:15:30.000") << at("2024-05-01 10:16:30");
     QTest::newRow("minutely midnight") << ALARM_MINUTELY << at("2001-01-01 01:02:30") << none
@@ -85,37 +84,38 @@ void ScheduleTest::nextRun_data()
                                      << at("2024-05-01 23:59:30") << at("2024-05-02 00:00:00");
     QTest::newRow("hourly at") << ALARM_HOURLY << at("2001-01-01 05:00:00") << none
                                << at("2024-05-01 10:00:00") << at("2024-05-01 11:00:00");
-    QTest::newRow("hourly later this hour") << ALARM_HOURLY << at("2001-01-01 05:45:10") << none
-                                            << at("2024-05-01 10:45:09") << at("2024-05-01 10:45:10");
+    QTest::newRow("hourly later this hour")
+        << ALARM_HOURLY << at("2001-01-01 05:45:10") << none << at("2024-05-01 10:45:09")
+        << at("2024-05-01 10:45:10");
 
     QTest::newRow("daily before") << ALARM_DAYLY << at("2001-01-01 07:00:00") << none
                                   << at("2024-05-01 06:59:59") << at("2024-05-01 07:00:00");
     QTest::newRow("daily at") << ALARM_DAYLY << at("2001-01-01 07:00:00") << none
                               << at("2024-05-01 07:00:00") << at("2024-05-02 07:00:00");
-    QTest::newRow("daily keeps milliseconds") << ALARM_DAYLY << at("2001-01-01 07:00:00.250")
-                                              << none << at("2024-05-01 07:00:00.100")
-                                              << at("2024-05-01 07:00:00.250");
+    QTest::newRow("daily keeps milliseconds")
+        << ALARM_DAYLY << at("2001-01-01 07:00:00.250") << none << at("2024-05-01 07:00:00.100")
+        << at("2024-05-01 07:00:00.250");
     QTest::newRow("daily year end") << ALARM_DAYLY << at("2001-01-01 07:00:00") << none
                                     << at("2024-12-31 08:00:00") << at("2025-01-01 07:00:00");
 
     // 2024-05-06 is a Monday.
-    QTest::newRow("weekly monday morning") << ALARM_WEEKLY << at("2001-01-01 07:00:00")
-                                           << "1000000" << at("2024-05-06 06:00:00")
-                                           << at("2024-05-06 07:00:00");
+    QTest::newRow("weekly monday morning")
+        << ALARM_WEEKLY << at("2001-01-01 07:00:00") << "1000000" << at("2024-05-06 06:00:00")
+        << at("2024-05-06 07:00:00");
     QTest::newRow("weekly monday later") << ALARM_WEEKLY << at("2001-01-01 07:00:00") << "1000000"
                                          << at("2024-05-06 08:00:00") << at("2024-05-13 07:00:00");
     QTest::newRow("weekly sunday night") << ALARM_WEEKLY << at("2001-01-01 07:00:00") << "1000000"
                                          << at("2024-05-12 23:00:00") << at("2024-05-13 07:00:00");
     QTest::newRow("weekly sunday only") << ALARM_WEEKLY << at("2001-01-01 07:00:00") << "0000001"
                                         << at("2024-05-06 08:00:00") << at("2024-05-12 07:00:00");
-    QTest::newRow("weekly no day") << ALARM_WEEKLY << at("2001-01-01 07:00:00") << none
-                                   << at("2024-05-06 06:00:00") << never;
+    QTest::newRow("weekly no day")
+        << ALARM_WEEKLY << at("2001-01-01 07:00:00") << none << at("2024-05-06 06:00:00") << never;
 
     QTest::newRow("monthly next month") << ALARM_MONTHLY << at("2001-01-15 09:00:00") << none
                                         << at("2024-01-31 10:00:00") << at("2024-02-15 09:00:00");
-    QTest::newRow("monthly same day before") << ALARM_MONTHLY << at("2001-01-15 09:00:00") << none
-                                             << at("2024-03-15 08:59:00")
-                                             << at("2024-03-15 09:00:00");
+    QTest::newRow("monthly same day before")
+        << ALARM_MONTHLY << at("2001-01-15 09:00:00") << none << at("2024-03-15 08:59:00")
+        << at("2024-03-15 09:00:00");
     QTest::newRow("monthly same day at") << ALARM_MONTHLY << at("2001-01-15 09:00:00") << none
                                          << at("2024-03-15 09:00:00") << at("2024-04-15 09:00:00");
     QTest::newRow("monthly year roll") << ALARM_MONTHLY << at("2001-01-01 09:00:00") << none
@@ -123,9 +123,9 @@ void ScheduleTest::nextRun_data()
     QTest::newRow("monthly 31st skips short months")
         << ALARM_MONTHLY << at("2001-01-31 09:00:00") << none << at("2024-03-31 10:00:00")
         << at("2024-05-31 09:00:00");
-    QTest::newRow("monthly 30th skips february") << ALARM_MONTHLY << at("2001-01-30 09:00:00")
-                                                 << none << at("2025-01-30 10:00:00")
-                                                 << at("2025-03-30 09:00:00");
+    QTest::newRow("monthly 30th skips february")
+        << ALARM_MONTHLY << at("2001-01-30 09:00:00") << none << at("2025-01-30 10:00:00")
+        << at("2025-03-30 09:00:00");
     QTest::newRow("monthly 29th in a leap february")
         << ALARM_MONTHLY << at("2001-01-29 09:00:00") << none << at("2024-02-01 10:00:00")
         << at("2024-02-29 09:00:00");
@@ -137,9 +137,9 @@ void ScheduleTest::nextRun_data()
     QTest::newRow("annually 29 february waits for a leap year")
         << ALARM_ANNUALLY << at("2000-02-29 08:00:00") << none << at("2024-03-01 00:00:00")
         << at("2028-02-29 08:00:00");
-    QTest::newRow("annually 29 february this year") << ALARM_ANNUALLY << at("2000-02-29 08:00:00")
-                                                    << none << at("2028-01-10 00:00:00")
-                                                    << at("2028-02-29 08:00:00");
+    QTest::newRow("annually 29 february this year")
+        << ALARM_ANNUALLY << at("2000-02-29 08:00:00") << none << at("2028-01-10 00:00:00")
+        << at("2028-02-29 08:00:00");
 }
 
 void ScheduleTest::nextRun()
@@ -173,12 +173,12 @@ void ScheduleTest::daylightSaving_data()
     QTest::newRow("weekly in the spring gap")
         << ALARM_WEEKLY << at("2001-01-01 02:30:00") << at("2026-03-28 12:00:00")
         << at("2026-03-29 03:30:00");
-    QTest::newRow("monthly in the spring gap") << ALARM_MONTHLY << at("2001-01-29 02:15:00")
-                                               << at("2026-03-10 00:00:00")
-                                               << at("2026-03-29 03:15:00");
-    QTest::newRow("annually in the spring gap") << ALARM_ANNUALLY << at("2001-03-29 02:15:00")
-                                                << at("2026-03-01 00:00:00")
-                                                << at("2026-03-29 03:15:00");
+    QTest::newRow("monthly in the spring gap")
+        << ALARM_MONTHLY << at("2001-01-29 02:15:00") << at("2026-03-10 00:00:00")
+        << at("2026-03-29 03:15:00");
+    QTest::newRow("annually in the spring gap")
+        << ALARM_ANNUALLY << at("2001-03-29 02:15:00") << at("2026-03-01 00:00:00")
+        << at("2026-03-29 03:15:00");
     QTest::newRow("hourly across the spring gap")
         << ALARM_HOURLY << at("2001-01-01 00:30:00") << at("2026-03-29 01:45:00") << QDateTime();
     QTest::newRow("minutely inside the repeated hour")

@@ -110,13 +110,13 @@ void StorageTest::roundTrip()
     const QDateTime time(QDate(2031, 7, 14), QTime(6, 5, 4, 321));
     {
         AlarmManager manager(mSettings.get());
-        manager.add(AlarmPtr(new Alarm("first", ALARM_DAYLY, true, "a", "b", time, mask("0000000"),
-                                       "", "")));
-        manager.add(AlarmPtr(new Alarm("26_12_15_10_30_45_123_41", AlarmType(type), false,
-                                       QString::fromUtf8("Wäsche, \"Trockner\""),
-                                       QString::fromUtf8("Zeile 1\nZeile 2; = [x] ü"), time,
-                                       mask("1010011"), "/tmp/a b/ton.ogg",
-                                       "echo 'hi' > /tmp/x; ls")));
+        manager.add(AlarmPtr(
+            new Alarm("first", ALARM_DAYLY, true, "a", "b", time, mask("0000000"), "", "")));
+        manager.add(
+            AlarmPtr(new Alarm("26_12_15_10_30_45_123_41", AlarmType(type), false,
+                               QString::fromUtf8("Wäsche, \"Trockner\""),
+                               QString::fromUtf8("Zeile 1\nZeile 2; = [x] ü"), time,
+                               mask("1010011"), "/tmp/a b/ton.ogg", "echo 'hi' > /tmp/x; ls")));
         QVERIFY(manager.save());
     }
     AlarmManager loaded(reopen());
@@ -143,8 +143,7 @@ void StorageTest::roundTrip()
     QCOMPARE(raw.value(group + "type").toInt(), type);
     QCOMPARE(raw.value(group + "time").userType(), int(QMetaType::QDateTime));
     QCOMPARE(raw.value(group + "week_mask").toList().size(), 7);
-    QCOMPARE(raw.value("alarm_ids").toList(),
-             QVariantList({"first", "26_12_15_10_30_45_123_41"}));
+    QCOMPARE(raw.value("alarm_ids").toList(), QVariantList({"first", "26_12_15_10_30_45_123_41"}));
 }
 
 void StorageTest::defaultsOfAMissingGroup()
@@ -321,32 +320,36 @@ void StorageTest::malformedEntries_data()
                                << QStringList{"good"};
     QTest::newRow("type eight") << "[General]\nalarm_ids=e, good\n[alarm_e]\ntype=8\n" + good
                                 << QStringList{"good"};
-    QTest::newRow("negative type") << "[General]\nalarm_ids=n, good\n[alarm_n]\ntype=-3\n" + good
-                                   << QStringList{"good"};
+    QTest::newRow("negative type")
+        << "[General]\nalarm_ids=n, good\n[alarm_n]\ntype=-3\n" + good << QStringList{"good"};
     QTest::newRow("type not a number")
         << "[General]\nalarm_ids=t, good\n[alarm_t]\ntype=daily\n" + good << QStringList{"good"};
-    QTest::newRow("group missing") << "[General]\nalarm_ids=missing, good\n" + good
-                                   << QStringList{"good"};
+    QTest::newRow("group missing")
+        << "[General]\nalarm_ids=missing, good\n" + good << QStringList{"good"};
     QTest::newRow("id listed twice")
         << "[General]\nalarm_ids=good, other, good\n[alarm_other]\ntype=2\n" + good
         << QStringList{"good", "other"};
-    QTest::newRow("ids not a list") << "[General]\nalarm_ids=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n" + good
-                                    << QStringList{};
-    QTest::newRow("bad time") << "[General]\nalarm_ids=good, bt\n[alarm_bt]\ntype=1\ntime=yesterday\n" + good
-                              << QStringList{"good", "bt"};
+    QTest::newRow("ids not a list")
+        << "[General]\nalarm_ids=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n" + good << QStringList{};
+    QTest::newRow("bad time")
+        << "[General]\nalarm_ids=good, bt\n[alarm_bt]\ntype=1\ntime=yesterday\n" + good
+        << QStringList{"good", "bt"};
     QTest::newRow("wrong value types")
         << "[General]\nalarm_ids=good, w\n[alarm_w]\ntype=6\nenabled=maybe\nname=1, 2, 3\n"
-           "time=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nweek_mask=yes\nfile_name=@Invalid()\n" + good
+           "time=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nweek_mask=yes\nfile_name=@Invalid()\n" +
+               good
         << QStringList{"good", "w"};
     QTest::newRow("ids with slashes and brackets")
-        << "[General]\nalarm_ids=a/b, \"[x]\", good\n[alarm_a]\nb\\type=3\n[alarm_%5Bx%5D]\ntype=2\n" + good
+        << "[General]\nalarm_ids=a/b, \"[x]\", "
+           "good\n[alarm_a]\nb\\type=3\n[alarm_%5Bx%5D]\ntype=2\n" +
+               good
         << QStringList{"a/b", "[x]", "good"};
-    QTest::newRow("huge strings")
-        << "[General]\nalarm_ids=good, h\n[alarm_h]\ntype=4\nname=" + QByteArray(200000, 'n') +
-               "\nmessage=" + QByteArray(300000, 'm') + "\n" + good
-        << QStringList{"good", "h"};
-    QTest::newRow("not an ini file") << QByteArray("\x00\xff\xfe garbage [[[ = = =\n\x01", 20)
-                                     << QStringList{};
+    QTest::newRow("huge strings") << "[General]\nalarm_ids=good, h\n[alarm_h]\ntype=4\nname=" +
+                                         QByteArray(200000, 'n') +
+                                         "\nmessage=" + QByteArray(300000, 'm') + "\n" + good
+                                  << QStringList{"good", "h"};
+    QTest::newRow("not an ini file")
+        << QByteArray("\x00\xff\xfe garbage [[[ = = =\n\x01", 20) << QStringList{};
 }
 
 void StorageTest::malformedEntries()
@@ -389,8 +392,8 @@ void StorageTest::manyIds()
     for (int i = 0; i < 5000; ++i) {
         ini += (i ? ", " : "") + QByteArray::number(i);
         if (i % 2 == 0)
-            groups += "[alarm_" + QByteArray::number(i) + "]\ntype=" +
-                      QByteArray::number(i % 7 + 1) + "\n";
+            groups += "[alarm_" + QByteArray::number(i) +
+                      "]\ntype=" + QByteArray::number(i % 7 + 1) + "\n";
     }
     writeIni(ini + "\n" + groups);
     AlarmManager manager(mSettings.get());

@@ -1,0 +1,56 @@
+#ifndef DORVELL_ALARMPARAMSDIALOG_H
+#define DORVELL_ALARMPARAMSDIALOG_H
+
+#include "Alarm.h"
+#include "WindowGeometry.h"
+
+#include <QDialog>
+
+class QCloseEvent;
+class QSettings;
+class QToolButton;
+
+namespace Ui {
+class AlarmParamsDialog;
+}
+
+namespace dorvell {
+
+class Sound;
+
+// Edits one alarm in place: OK writes every field back and recomputes the next run, Cancel
+// leaves the alarm untouched.
+class AlarmParamsDialog : public QDialog, private AlarmParamsDialogKeys
+{
+    Q_OBJECT
+
+public:
+    AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alarm> alarm, QWidget *parent);
+    ~AlarmParamsDialog() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+protected slots:
+    void on_typeBox_currentIndexChanged(int index);
+    void on_openButton_clicked();
+    void on_removeButton_clicked();
+    void on_playButton_clicked();
+    void accept() override;
+    void reject() override;
+
+private:
+    void setTimeRow(const QString &prefix, const QString &displayFormat, const QString &suffix);
+    void stopPreview();
+    void storeGeometry();
+
+    Ui::AlarmParamsDialog *mUi;
+    QSettings *mSettings;
+    boost::shared_ptr<Alarm> mAlarm;
+    Sound *mSound;
+    boost::array<QToolButton *, 7> mWeekButtons;
+};
+
+} // namespace dorvell
+
+#endif

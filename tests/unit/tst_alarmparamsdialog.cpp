@@ -1,0 +1,687 @@
+#include "AlarmParamsDialog.h"
+#include "Sound.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <functional>
+#include <memory>
+
+using namespace dorvell;
+
+Q_DECLARE_METATYPE(dorvell::AlarmType)
+
+namespace {
+
+const QString presetCommand = QStringLiteral("loginctl lock-session");
+const QDate firstDate(1752, 9, 14);
+const QDate lastDate(7999, 12, 31);
+
+WeekMask mask(const QString &flags)
+{
+    WeekMask result;
+    for (int i = 0; i < 7; ++i)
+        result[i] = flags.at(i) == QLatin1Char('1');
+    return result;
+}
+
+QString flags(const Alarm &alarm)
+{
+    QString result;
+    for (int i = 0; i < 7; ++i)
+        result += alarm.weekDay(i) ? QLatin1Char('1') : QLatin1Char('0');
+    return result;
+}
+
+// An alarm as the list window builds it for "Add...".
+AlarmPtr newAlarm()
+{
+    return AlarmPtr(new Alarm(QStringLiteral("new"), ALARM_DAYLY, true, QString(), QString(),
+                              QDateTime::currentDateTime(), mask("0000000"), QString(), QString()));
+}
+
+template <class T> T *part(QWidget *dialog, const char *name)
+{
+    T *widget = dialog->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("The editor has no %s named %s", T::staticMetaObject.className(), name);
+    return widget;
+}
+
+QAbstractButton *dialogButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    return part<QDialogButtonBox>(dialog, "buttonBox")->button(which);
+}
+
+void selectType(QWidget *dialog, int type)
+{
+    QComboBox *typeBox = part<QComboBox>(dialog, "typeBox");
+    typeBox->setCurrentIndex(typeBox->findData(type));
+}
+
+QList<QToolButton *> weekButtons(QWidget *dialog)
+{
+    QList<QToolButton *> buttons;
+    for (const char *name : {"monButton", "tueButton", "wedButton", "thuButton", "friButton",
+                             "satButton", "sunButton"})
+        buttons << part<QToolButton>(dialog, name);
+    return buttons;
+}
+
+bool showsIcon(QAbstractButton *button, const QString &resource)
+{
+    return button->icon().pixmap(16).toImage() == QIcon(resource).pixmap(16).toImage();
+}
+
+int previews(QWidget *dialog)
+{
+    return dialog->findChildren<Sound *>().size();
+}
+
+// A short, valid, silent WAV file.
+void writeWav(const QString &path)
+{
+    const quint32 samples = 800;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1)
+        << quint16(8);
+    out.writeRawData("data", 4);
+    out << samples;
+    out.writeRawData(QByteArray(samples, char(0x80)).constData(), samples);
+}
+
+// Answers the next modal file dialog: types `path` and accepts it, or cancels when `path` is
+// empty. It polls because the file dialog only appears inside the editor's slot; the polling
+// ends with this object.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(const QString &path, std::function<void()> onShow = nullptr)
+        : mPath(path), mOnShow(onShow)
+    {
+        poll();
+    }
+
+    bool answered() const { return mAnswered; }
+    QString directory() const { return mDirectory; }
+
+private:
+    void poll()
+    {
+        QTimer::singleShot(20, &mGuard, [this] {
+            auto *fileDialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!fileDialog) {
+                poll();
+                return;
+            }
+            mDirectory = fileDialog->directory().absolutePath();
+            if (mOnShow)
+                mOnShow();
+            mAnswered = true;
+            if (mPath.isEmpty()) {
+                fileDialog->reject();
+            } else {
+                part<QLineEdit>(fileDialog, "fileNameEdit")->setText(mPath);
+                static_cast<QDialog *>(fileDialog)->accept();
+            }
+        });
+    }
+
+    QObject mGuard;
+    QString mPath;
+    std::function<void()> mOnShow;
+    bool mAnswered = false;
+    QString mDirectory;
+};
+
+} // namespace
+
+// The alarm editor against a real "dorvell.ini" in a temporary folder.
+class AlarmParamsDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnANewAlarm();
+    void focusOrder();
+    void typeSetUp_data();
+    void typeSetUp();
+    void countdown_data();
+    void countdown();
+    void okWritesEveryField_data();
+    void okWritesEveryField();
+    void okWithoutEditsMarksChanged();
+    void cancelKeepsTheAlarm_data();
+    void cancelKeepsTheAlarm();
+    void geometryIsRestored();
+    void defaultGeometry();
+    void openButton_data();
+    void openButton();
+    void playButton_data();
+    void playButton();
+    void removeButton_data();
+    void removeButton();
+
+private:
+    QString path(const QString &name) const { return mDir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<QSettings> mSettings;
+};
+
+void AlarmParamsDialogTest::initTestCase()
+{
+    // The file dialog keeps its own state in the user's settings; keep that out of $HOME.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QIcon(":/icon_play.png").pixmap(16).toImage() !=
+            QIcon(":/icon_stop.png").pixmap(16).toImage());
+}
+
+void AlarmParamsDialogTest::init()
+{
+    mDir.reset(new QTemporaryDir);
+    QVERIFY(mDir->isValid());
+    mSettings.reset(new QSettings(path("dorvell.ini"), QSettings::IniFormat));
+}
+
+void AlarmParamsDialogTest::cleanup()
+{
+    QStringList visible;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            visible << QString::fromLatin1(widget->metaObject()->className());
+    }
+    QVERIFY2(visible.isEmpty(), qPrintable(visible.join(", ")));
+    mSettings.reset();
+    mDir.reset();
+}
+
+void AlarmParamsDialogTest::opensOnANewAlarm()
+{
+    const AlarmPtr alarm = newAlarm();
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Alarm..."));
+    QComboBox *typeBox = part<QComboBox>(&dialog, "typeBox");
+    QCOMPARE(typeBox->count(), 8);
+    for (int type = ALARM_COUNTDOWN; type <= ALARM_LAST_TYPE; ++type) {
+        QCOMPARE(typeBox->itemData(type).toInt(), type);
+        QCOMPARE(typeBox->itemText(type), Alarm::typeName(type));
+    }
+    QCOMPARE(typeBox->currentText(), QStringLiteral("Daily"));
+    QCOMPARE(part<QLabel>(&dialog, "prefixLabel")->text(), QStringLiteral("Run at"));
+    QCOMPARE(part<QLabel>(&dialog, "suffixLabel")->text(), QStringLiteral("every day"));
+
+    QDateTimeEdit *time = part<QDateTimeEdit>(&dialog, "dateTimeEdit");
+    QCOMPARE(time->displayFormat(), QStringLiteral("hh:mm:ss"));
+    QCOMPARE(time->text(), alarm->time().toString("hh:mm:ss"));
+    QCOMPARE(time->date(), alarm->time().date());
+
+    QVERIFY(!part<QWidget>(&dialog, "weeklyWidget")->isVisibleTo(&dialog));
+    for (QToolButton *button : weekButtons(&dialog))
+        QVERIFY(!button->isChecked());
+    QCOMPARE(part<QLineEdit>(&dialog, "nameEdit")->text(), QString());
+    QCOMPARE(part<QTextEdit>(&dialog, "messageEdit")->toPlainText(), QString());
+    QCOMPARE(part<QLineEdit>(&dialog, "fileEdit")->text(), QString());
+    QComboBox *commandBox = part<QComboBox>(&dialog, "commandBox");
+    QCOMPARE(commandBox->currentText(), QString());
+    QCOMPARE(commandBox->count(), 1);
+    QCOMPARE(commandBox->itemText(0), presetCommand);
+}
+
+void AlarmParamsDialogTest::focusOrder()
+{
+    AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
+
+    const QStringList expected = {
+        "nameEdit",   "typeBox",    "dateTimeEdit", "monButton",  "tueButton",   "wedButton",
+        "thuButton",  "friButton",  "satButton",    "sunButton",  "messageEdit", "fileEdit",
+        "openButton", "playButton", "removeButton", "commandBox", "ok",          "cancel"};
+    QHash<QWidget *, QString> named;
+    for (const QString &name : expected.mid(0, expected.size() - 2))
+        named.insert(part<QWidget>(&dialog, qPrintable(name)), name);
+    named.insert(dialogButton(&dialog, QDialogButtonBox::Ok), "ok");
+    named.insert(dialogButton(&dialog, QDialogButtonBox::Cancel), "cancel");
+
+    // Inner widgets (the spin box's line edit, the combo box's editor) count as their owner.
+    QStringList order;
+    QWidget *start = part<QLineEdit>(&dialog, "nameEdit");
+    QWidget *widget = start;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) {
+            QWidget *owner = widget;
+            while (owner && !named.contains(owner))
+                owner = owner->parentWidget();
+            const QString name =
+                owner ? named.value(owner) : QString::fromLatin1(widget->metaObject()->className());
+            if (order.isEmpty() || order.last() != name)
+                order << name;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(order, expected);
+}
+
+void AlarmParamsDialogTest::typeSetUp_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("weekdayRow");
+    QTest::addColumn<bool>("hasDate");
+
+    QTest::newRow("countdown") << int(ALARM_COUNTDOWN) << "Run after"
+                               << "hh:mm:ss"
+                               << "" << false << false;
+    QTest::newRow("once") << int(ALARM_ONCE) << "Run once at"
+                          << "dd.MM.yyyy hh:mm:ss"
+                          << "" << false << true;
+    QTest::newRow("minutely") << int(ALARM_MINUTELY) << "Run at"
+                              << "ss"
+                              << "seconds every minute" << false << false;
+    QTest::newRow("hourly") << int(ALARM_HOURLY) << "Run at"
+                            << "mm:ss"
+                            << "every hour" << false << false;
+    QTest::newRow("daily") << int(ALARM_DAYLY) << "Run at"
+                           << "hh:mm:ss"
+                           << "every day" << false << false;
+    QTest::newRow("weekly") << int(ALARM_WEEKLY) << "Run at"
+                            << "hh:mm:ss"
+                            << "every week" << true << false;
+    QTest::newRow("monthly") << int(ALARM_MONTHLY) << "Run at"
+                             << "dd hh:mm:ss"
+                             << "every month" << false << true;
+    QTest::newRow("annually") << int(ALARM_ANNUALLY) << "Run at"
+                              << "dd.MM hh:mm:ss"
+                              << "every year" << false << true;
+}
+
+void AlarmParamsDialogTest::typeSetUp()
+{
+    QFETCH(int, type);
+    QFETCH(QString, prefix);
+    QFETCH(QString, format);
+    QFETCH(QString, suffix);
+    QFETCH(bool, weekdayRow);
+    QFETCH(bool, hasDate);
+
+    const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
+    const AlarmPtr alarm = newAlarm();
+    alarm->setTime(loaded);
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+    QDateTimeEdit *time = part<QDateTimeEdit>(&dialog, "dateTimeEdit");
+
+    // Come from a format without a date, which pins the date range to the shown day.
+    selectType(&dialog, type == ALARM_MINUTELY ? ALARM_HOURLY : ALARM_MINUTELY);
+    QCOMPARE(time->minimumDate(), loaded.date());
+    const QDate dayBefore = QDate::currentDate();
+    selectType(&dialog, type);
+    const QDate dayAfter = QDate::currentDate();
+
+    QCOMPARE(part<QComboBox>(&dialog, "typeBox")->currentData().toInt(), type);
+    QCOMPARE(part<QLabel>(&dialog, "prefixLabel")->text(), prefix);
+    QCOMPARE(time->displayFormat(), format);
+    QCOMPARE(part<QLabel>(&dialog, "suffixLabel")->text(), suffix);
+    QCOMPARE(part<QWidget>(&dialog, "weeklyWidget")->isVisibleTo(&dialog), weekdayRow);
+
+    if (type == ALARM_COUNTDOWN) {
+        QCOMPARE(time->time(), QTime(0, 0));
+        QVERIFY(time->date() == dayBefore || time->date() == dayAfter);
+    } else {
+        QCOMPARE(time->dateTime(), loaded);
+    }
+    // The full range comes back; a format without a date pins it again to the shown day.
+    QCOMPARE(time->minimumDate(), hasDate ? firstDate : time->date());
+    QCOMPARE(time->maximumDate(), hasDate ? lastDate : time->date());
+}
+
+void AlarmParamsDialogTest::countdown_data()
+{
+    QTest::addColumn<QTime>("entered");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("twenty minutes") << QTime(0, 20, 0) << 1200;
+    QTest::newRow("longest") << QTime(23, 59, 59) << 86399;
+    QTest::newRow("zero") << QTime(0, 0, 0) << 0;
+}
+
+void AlarmParamsDialogTest::countdown()
+{
+    QFETCH(QTime, entered);
+    QFETCH(int, seconds);
+
+    const AlarmPtr alarm = newAlarm();
+    QDateTime before, after;
+    {
+        AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+        selectType(&dialog, ALARM_COUNTDOWN);
+        part<QDateTimeEdit>(&dialog, "dateTimeEdit")->setTime(entered);
+        before = QDateTime::currentDateTime();
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+        after = QDateTime::currentDateTime();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    QCOMPARE(alarm->type(), ALARM_ONCE);
+    QVERIFY2(alarm->time() >= before.addSecs(seconds) && alarm->time() <= after.addSecs(seconds),
+             qPrintable(alarm->time().toString(Qt::ISODateWithMs)));
+    QCOMPARE(alarm->nextRun(), seconds > 0 ? alarm->time() : Alarm::never());
+
+    AlarmParamsDialog reopened(mSettings.get(), alarm, nullptr);
+    QCOMPARE(part<QComboBox>(&reopened, "typeBox")->currentText(), QStringLiteral("Once"));
+    QCOMPARE(part<QDateTimeEdit>(&reopened, "dateTimeEdit")->text(),
+             alarm->time().toString("dd.MM.yyyy hh:mm:ss"));
+}
+
+void AlarmParamsDialogTest::okWritesEveryField_data()
+{
+    QTest::addColumn<AlarmType>("type");
+    QTest::addColumn<AlarmType>("newType");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("daily, hidden weekday row") << ALARM_DAYLY << ALARM_DAYLY << "1010100"
+                                               << "Stand up";
+    QTest::newRow("weekly") << ALARM_WEEKLY << ALARM_WEEKLY << "0100011"
+                            << "<b>not</b> rich & text";
+    QTest::newRow("weekly to daily keeps the days") << ALARM_WEEKLY << ALARM_DAYLY << "1111111"
+                                                    << "two\nlines";
+    QTest::newRow("once to monthly") << ALARM_ONCE << ALARM_MONTHLY << "0000000"
+                                     << "";
+    QTest::newRow("minutely to annually") << ALARM_MINUTELY << ALARM_ANNUALLY << "1000001"
+                                          << "m";
+    QTest::newRow("hourly to once") << ALARM_HOURLY << ALARM_ONCE << "0011000"
+                                    << "h";
+}
+
+void AlarmParamsDialogTest::okWritesEveryField()
+{
+    QFETCH(AlarmType, type);
+    QFETCH(AlarmType, newType);
+    QFETCH(QString, days);
+    QFETCH(QString, message);
+
+    const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
+    const AlarmPtr alarm(new Alarm("id", type, false, "Name", message, loaded, mask(days),
+                                   "/sounds/a.wav", "echo one"));
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+
+    // Loaded.
+    QCOMPARE(part<QComboBox>(&dialog, "typeBox")->currentData().toInt(), int(type));
+    QCOMPARE(part<QLineEdit>(&dialog, "nameEdit")->text(), QStringLiteral("Name"));
+    QCOMPARE(part<QTextEdit>(&dialog, "messageEdit")->toPlainText(), message);
+    QCOMPARE(part<QLineEdit>(&dialog, "fileEdit")->text(), QStringLiteral("/sounds/a.wav"));
+    QCOMPARE(part<QComboBox>(&dialog, "commandBox")->currentText(), QStringLiteral("echo one"));
+    QCOMPARE(part<QComboBox>(&dialog, "commandBox")->count(), 1);
+    QCOMPARE(part<QDateTimeEdit>(&dialog, "dateTimeEdit")->dateTime(), loaded);
+    const QList<QToolButton *> buttons = weekButtons(&dialog);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(buttons[i]->isChecked(), days.at(i) == QLatin1Char('1'));
+
+    // Edited: every weekday flips, so each one has to be written.
+    selectType(&dialog, newType);
+    part<QLineEdit>(&dialog, "nameEdit")->setText("Other");
+    part<QTextEdit>(&dialog, "messageEdit")->setPlainText(message + " <i>more</i>");
+    part<QLineEdit>(&dialog, "fileEdit")->setText("/sounds/b.ogg");
+    part<QComboBox>(&dialog, "commandBox")->setEditText("echo two");
+    part<QDateTimeEdit>(&dialog, "dateTimeEdit")->setTime(QTime(21, 22, 23));
+    for (QToolButton *button : buttons)
+        button->click();
+    alarm->setChanged(false);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+    const QDateTime after = QDateTime::currentDateTime();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QString flipped;
+    for (const QChar flag : days)
+        flipped += flag == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+    QCOMPARE(alarm->type(), newType);
+    QCOMPARE(alarm->name(), QStringLiteral("Other"));
+    QCOMPARE(alarm->message(), message + " <i>more</i>");
+    QCOMPARE(alarm->fileName(), QStringLiteral("/sounds/b.ogg"));
+    QCOMPARE(alarm->commandLine(), QStringLiteral("echo two"));
+    QCOMPARE(alarm->time(), QDateTime(loaded.date(), QTime(21, 22, 23)));
+    QCOMPARE(flags(*alarm), flipped);
+    QVERIFY(alarm->isChanged());
+    QCOMPARE(alarm->id(), QStringLiteral("id"));
+    QVERIFY(!alarm->isEnabled());
+
+    // The next run was recomputed at the moment of OK.
+    Alarm atBefore = *alarm, atAfter = *alarm;
+    atBefore.updateNextRun(before);
+    atAfter.updateNextRun(after);
+    QVERIFY(alarm->nextRun() == atBefore.nextRun() || alarm->nextRun() == atAfter.nextRun());
+}
+
+void AlarmParamsDialogTest::okWithoutEditsMarksChanged()
+{
+    const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
+    const AlarmPtr alarm(new Alarm("id", ALARM_WEEKLY, true, "Name", "Message", loaded,
+                                   mask("0010010"), "/a.wav", "true"));
+    const Alarm original = *alarm;
+    alarm->setNextRun(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+    dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+
+    QVERIFY(alarm->isChanged());
+    QCOMPARE(alarm->type(), original.type());
+    QCOMPARE(alarm->name(), original.name());
+    QCOMPARE(alarm->message(), original.message());
+    QCOMPARE(alarm->time(), original.time());
+    QCOMPARE(flags(*alarm), flags(original));
+    QCOMPARE(alarm->fileName(), original.fileName());
+    QCOMPARE(alarm->commandLine(), original.commandLine());
+    QVERIFY(alarm->nextRun() > QDateTime::currentDateTime());
+}
+
+void AlarmParamsDialogTest::cancelKeepsTheAlarm_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("cancel button") << "cancel";
+    QTest::newRow("escape key") << "escape";
+    QTest::newRow("window close") << "close";
+}
+
+void AlarmParamsDialogTest::cancelKeepsTheAlarm()
+{
+    QFETCH(QString, how);
+
+    const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
+    const AlarmPtr alarm(new Alarm("id", ALARM_WEEKLY, true, "Name", "Message", loaded,
+                                   mask("0010010"), "/a.wav", "true"));
+    const Alarm original = *alarm;
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+
+    QTimer::singleShot(0, &dialog, [&] {
+        selectType(&dialog, ALARM_COUNTDOWN);
+        part<QDateTimeEdit>(&dialog, "dateTimeEdit")->setTime(QTime(0, 5));
+        part<QLineEdit>(&dialog, "nameEdit")->setText("Other");
+        part<QTextEdit>(&dialog, "messageEdit")->setPlainText("Other");
+        part<QLineEdit>(&dialog, "fileEdit")->setText("/b.wav");
+        part<QComboBox>(&dialog, "commandBox")->setEditText("false");
+        for (QToolButton *button : weekButtons(&dialog))
+            button->click();
+        if (how == "cancel")
+            dialogButton(&dialog, QDialogButtonBox::Cancel)->click();
+        else if (how == "escape")
+            QTest::keyClick(part<QLineEdit>(&dialog, "nameEdit"), Qt::Key_Escape);
+        else
+            dialog.close();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+
+    QCOMPARE(alarm->type(), original.type());
+    QCOMPARE(alarm->isEnabled(), original.isEnabled());
+    QCOMPARE(alarm->name(), original.name());
+    QCOMPARE(alarm->message(), original.message());
+    QCOMPARE(alarm->time(), original.time());
+    QCOMPARE(flags(*alarm), flags(original));
+    QCOMPARE(alarm->fileName(), original.fileName());
+    QCOMPARE(alarm->commandLine(), original.commandLine());
+    QCOMPARE(alarm->nextRun(), original.nextRun());
+    QVERIFY(!alarm->isChanged());
+
+    mSettings->sync();
+    QSettings file(path("dorvell.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value("alarm_params_dialog/size").toSize(), dialog.size());
+    QCOMPARE(file.value("alarm_params_dialog/position").toPoint(), dialog.pos());
+}
+
+void AlarmParamsDialogTest::geometryIsRestored()
+{
+    {
+        AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
+        dialog.resize(700, 420);
+        dialog.move(40, 50);
+        dialogButton(&dialog, QDialogButtonBox::Cancel)->click();
+    }
+    QCOMPARE(mSettings->value("alarm_params_dialog/size").toSize(), QSize(700, 420));
+    QCOMPARE(mSettings->value("alarm_params_dialog/position").toPoint(), QPoint(40, 50));
+
+    AlarmParamsDialog reopened(mSettings.get(), newAlarm(), nullptr);
+    QCOMPARE(reopened.size(), QSize(700, 420));
+    QCOMPARE(reopened.pos(), QPoint(40, 50));
+}
+
+void AlarmParamsDialogTest::defaultGeometry()
+{
+    AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QCOMPARE(dialog.size(), QSize(682, 374));
+    QCOMPARE(dialog.pos(), centre - QPoint(341, 187));
+    QVERIFY(mSettings->allKeys().isEmpty());
+}
+
+void AlarmParamsDialogTest::openButton_data()
+{
+    QTest::addColumn<bool>("previewing");
+    QTest::addColumn<bool>("lastFileKnown");
+    QTest::addColumn<bool>("choose");
+
+    QTest::newRow("choose, first time") << false << false << true;
+    QTest::newRow("choose while previewing") << true << true << true;
+    QTest::newRow("cancel") << false << true << false;
+    QTest::newRow("cancel while previewing") << true << false << false;
+}
+
+void AlarmParamsDialogTest::openButton()
+{
+    QFETCH(bool, previewing);
+    QFETCH(bool, lastFileKnown);
+    QFETCH(bool, choose);
+
+    const QString first = path("first.wav");
+    const QString second = path("second.wav");
+    writeWav(first);
+    writeWav(second);
+    if (lastFileKnown)
+        mSettings->setValue("alarm_params_dialog/last_dir", first);
+    const QVariant lastDir = mSettings->value("alarm_params_dialog/last_dir");
+
+    const AlarmPtr alarm = newAlarm();
+    alarm->setFileName(first);
+    alarm->setChanged(false);
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+    QToolButton *play = part<QToolButton>(&dialog, "playButton");
+    if (previewing) {
+        play->click();
+        QCOMPARE(previews(&dialog), 1);
+    }
+
+    int previewsWhileOpen = -1;
+    FileDialogAnswer answer(choose ? second : QString(),
+                            [&] { previewsWhileOpen = previews(&dialog); });
+    part<QToolButton>(&dialog, "openButton")->click();
+    QVERIFY(answer.answered());
+
+    QCOMPARE(previewsWhileOpen, 0);
+    QCOMPARE(previews(&dialog), 0);
+    QVERIFY(showsIcon(play, ":/icon_play.png"));
+    if (lastFileKnown)
+        QCOMPARE(answer.directory(), QFileInfo(first).absolutePath());
+    QCOMPARE(part<QLineEdit>(&dialog, "fileEdit")->text(), choose ? second : first);
+    QCOMPARE(mSettings->value("alarm_params_dialog/last_dir"), choose ? QVariant(second) : lastDir);
+    QCOMPARE(alarm->fileName(), first);
+    QVERIFY(!alarm->isChanged());
+}
+
+void AlarmParamsDialogTest::playButton_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("plays");
+
+    QTest::newRow("empty field") << "" << false;
+    QTest::newRow("missing file") << "missing.wav" << false;
+    QTest::newRow("existing file") << "bell.wav" << true;
+}
+
+void AlarmParamsDialogTest::playButton()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, plays);
+
+    writeWav(path("bell.wav"));
+    AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
+    part<QLineEdit>(&dialog, "fileEdit")->setText(file.isEmpty() ? file : path(file));
+    QToolButton *play = part<QToolButton>(&dialog, "playButton");
+
+    play->click();
+    QCOMPARE(previews(&dialog), plays ? 1 : 0);
+    QVERIFY(showsIcon(play, plays ? ":/icon_stop.png" : ":/icon_play.png"));
+
+    play->click();
+    QCOMPARE(previews(&dialog), 0);
+    QVERIFY(showsIcon(play, ":/icon_play.png"));
+}
+
+void AlarmParamsDialogTest::removeButton_data()
+{
+    QTest::addColumn<bool>("previewing");
+
+    QTest::newRow("idle") << false;
+    QTest::newRow("previewing") << true;
+}
+
+void AlarmParamsDialogTest::removeButton()
+{
+    QFETCH(bool, previewing);
+
+    const QString bell = path("bell.wav");
+    writeWav(bell);
+    mSettings->setValue("alarm_params_dialog/last_dir", bell);
+    const AlarmPtr alarm = newAlarm();
+    alarm->setFileName(bell);
+    alarm->setChanged(false);
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+    QToolButton *play = part<QToolButton>(&dialog, "playButton");
+    if (previewing)
+        play->click();
+    QCOMPARE(previews(&dialog), previewing ? 1 : 0);
+
+    part<QToolButton>(&dialog, "removeButton")->click();
+
+    QCOMPARE(part<QLineEdit>(&dialog, "fileEdit")->text(), QString());
+    QCOMPARE(previews(&dialog), 0);
+    QVERIFY(showsIcon(play, ":/icon_play.png"));
+    QCOMPARE(alarm->fileName(), bell);
+    QVERIFY(!alarm->isChanged());
+    QCOMPARE(mSettings->allKeys(), QStringList{"alarm_params_dialog/last_dir"});
+    QCOMPARE(mSettings->value("alarm_params_dialog/last_dir").toString(), bell);
+}
+
+QTEST_MAIN(AlarmParamsDialogTest)
+#include "tst_alarmparamsdialog.moc"
