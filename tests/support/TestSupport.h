@@ -69,29 +69,43 @@ template <typename T> QList<T *> topLevelsOf()
     return result;
 }
 
-// Answers the next modal dialog of type T once it runs its own event loop: `answer` gets the
-// dialog and must close it. Returns a flag that tells whether the dialog was ever seen.
-template <typename T> std::shared_ptr<bool> answerModal(std::function<void(T *)> answer)
+// Watches for the next modal dialog: converts to true once one was answered. Destroying it
+// stops the watch, so a test can also show that no dialog came.
+class ModalAnswer
 {
-    auto seen = std::make_shared<bool>(false);
-    auto timer = new QTimer;
+public:
+    explicit ModalAnswer(QTimer *timer) : mTimer(timer) {}
+    ~ModalAnswer() { delete mTimer; }
+    explicit operator bool() const { return mSeen; }
+    bool mSeen = false;
+
+private:
+    QPointer<QTimer> mTimer;
+};
+
+// Answers the next modal dialog of type T once it runs its own event loop: `answer` gets the
+// dialog and must close it.
+template <typename T> std::shared_ptr<ModalAnswer> answerModal(std::function<void(T *)> answer)
+{
+    QTimer *timer = new QTimer;
+    auto result = std::make_shared<ModalAnswer>(timer);
+    std::weak_ptr<ModalAnswer> watch = result;
     timer->setInterval(20);
-    auto deadline = std::make_shared<QElapsedTimer>();
-    deadline->start();
+    QElapsedTimer started;
+    started.start();
     QObject::connect(timer, &QTimer::timeout, [=] {
         T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
-            *seen = true;
             timer->stop();
-            timer->deleteLater();
+            if (auto shared = watch.lock())
+                shared->mSeen = true;
             answer(dialog);
-        } else if (deadline->elapsed() > 20000) {
+        } else if (started.elapsed() > 20000) {
             timer->stop();
-            timer->deleteLater();
         }
     });
     timer->start();
-    return seen;
+    return result;
 }
 
 } // namespace test

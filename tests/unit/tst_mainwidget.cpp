@@ -1,9 +1,13 @@
 #include "AlarmManager.h"
+#include "AlarmParamsDialog.h"
 #include "Application.h"
 #include "MainWidget.h"
 #include "TestSupport.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -34,6 +38,13 @@ private slots:
     void geometryRestore();
     void failedSaveIsReportedAndKept();
     void deleteKeyRemovesAtOnce();
+    void addAppendsOnlyAfterOk_data();
+    void addAppendsOnlyAfterOk();
+    void editOpensTheCurrentRow_data();
+    void editOpensTheCurrentRow();
+    void cancelledEditChangesNothing();
+    void commandsOnAnEmptyList_data();
+    void commandsOnAnEmptyList();
 
 private:
     MainWidget *open(const QList<AlarmPtr> &alarms);
@@ -267,6 +278,173 @@ void MainWidgetTest::deleteKeyRemovesAtOnce()
     mList->findChild<QPushButton *>("deleteButton")->click();
     QCOMPARE(mManager->alarms().size(), 1);
     QCOMPARE(mManager->alarms().first()->id(), QString("c"));
+}
+
+namespace {
+
+// Answers the editor: gives the alarm a name and presses OK, or presses Cancel.
+std::shared_ptr<ModalAnswer> answerEditor(bool accept, const QString &name = QString(),
+                                          QString *shownName = nullptr)
+{
+    return answerModal<AlarmParamsDialog>([=](AlarmParamsDialog *dialog) {
+        QLineEdit *nameEdit = dialog->findChild<QLineEdit *>("nameEdit");
+        if (shownName)
+            *shownName = nameEdit->text();
+        if (!name.isEmpty())
+            nameEdit->setText(name);
+        dialog->findChild<QDialogButtonBox *>()
+            ->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+            ->click();
+    });
+}
+
+} // namespace
+
+void MainWidgetTest::addAppendsOnlyAfterOk_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("plus") << "plus";
+    QTest::newRow("keypad plus") << "keypad plus";
+}
+
+void MainWidgetTest::addAppendsOnlyAfterOk()
+{
+    QFETCH(QString, how);
+    open({makeAlarm("a"), makeAlarm("b")});
+    view()->setFocus();
+    view()->setCurrentIndex(model()->index(0, 1));
+    const auto add = [&] {
+        if (how == "button")
+            mList->findChild<QPushButton *>("addButton")->click();
+        else
+            QTest::keyClick(view(), Qt::Key_Plus,
+                            how == "keypad plus" ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+
+    {
+        auto answer = answerEditor(false, "cancelled");
+        add();
+        QVERIFY(*answer);
+    }
+    QCOMPARE(model()->rowCount(), 2);
+    QCOMPARE(mManager->alarms().size(), 2);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    {
+        auto answer = answerEditor(true, "Tea");
+        add();
+        QVERIFY(*answer);
+    }
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(model()->index(2, 1).data().toString(), QString("Tea"));
+    QCOMPARE(view()->currentIndex(), model()->index(0, 1)); // the current row stays
+    const AlarmPtr added = mManager->alarms().last();
+    QCOMPARE(added->name(), QString("Tea"));
+    QCOMPARE(added->type(), ALARM_DAYLY);
+    QVERIFY(added->isEnabled());
+    QVERIFY(added->isChanged());
+    QVERIFY2(QRegularExpression("^\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d{3}_\\d+$")
+                 .match(added->id())
+                 .hasMatch(),
+             qPrintable(added->id()));
+    QCOMPARE(added->id().left(11), before.toString("yy_MM_dd_hh").left(11));
+    QCOMPARE(model()->index(2, 0).data(Qt::UserRole).toString(), added->id());
+
+    // Saved when the list closes.
+    mList->close();
+    QCOMPARE(QSettings(mFile->path(), QSettings::IniFormat).value("alarm_ids").toList().size(), 3);
+}
+
+void MainWidgetTest::editOpensTheCurrentRow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("column");
+    QTest::newRow("button") << "button" << 1;
+    QTest::newRow("double-click") << "double-click" << 2;
+    QTest::newRow("double-click name") << "double-click" << 1;
+    QTest::newRow("return") << "return" << 3;
+    QTest::newRow("enter") << "enter" << 1;
+}
+
+void MainWidgetTest::editOpensTheCurrentRow()
+{
+    QFETCH(QString, how);
+    QFETCH(int, column);
+    const AlarmPtr target = makeAlarm("b");
+    target->setRunning(true);
+    open({makeAlarm("a"), target, makeAlarm("c")});
+    QVERIFY(QTest::qWaitForWindowExposed(mList.get()));
+    view()->setFocus();
+    view()->setCurrentIndex(model()->index(1, column));
+    const bool enabled = target->isEnabled();
+
+    QString shownName;
+    {
+        auto answer = answerEditor(true, "Edited", &shownName);
+        if (how == "button") {
+            mList->findChild<QPushButton *>("editButton")->click();
+        } else if (how == "double-click") {
+            const QPoint centre = view()->visualRect(model()->index(1, column)).center();
+            // As a real double-click arrives: a click, then the second press as a double-click.
+            QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::keyClick(view(), how == "return" ? Qt::Key_Return : Qt::Key_Enter);
+        }
+        QVERIFY(*answer);
+    }
+    QCOMPARE(shownName, QString("Name b"));
+    QCOMPARE(target->name(), QString("Edited"));
+    QCOMPARE(model()->index(1, 1).data().toString(), QString("Edited"));
+    QCOMPARE(model()->index(1, 3).data().toString(), QString("<running>"));
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(view()->currentIndex(), model()->index(1, column));
+    QCOMPARE(target->isEnabled(), enabled);
+}
+
+void MainWidgetTest::cancelledEditChangesNothing()
+{
+    const AlarmPtr target = makeAlarm("a");
+    open({target});
+    target->setChanged(false);
+    view()->setCurrentIndex(model()->index(0, 1));
+    {
+        auto answer = answerEditor(false, "not this");
+        mList->findChild<QPushButton *>("editButton")->click();
+        QVERIFY(*answer);
+    }
+    QCOMPARE(target->name(), QString("Name a"));
+    QVERIFY(!target->isChanged());
+    QCOMPARE(model()->index(0, 1).data().toString(), QString("Name a"));
+}
+
+void MainWidgetTest::commandsOnAnEmptyList_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("edit button") << "edit";
+    QTest::newRow("return") << "return";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("space") << "space";
+}
+
+void MainWidgetTest::commandsOnAnEmptyList()
+{
+    QFETCH(QString, command);
+    open({});
+    view()->setFocus();
+    auto answer = answerEditor(false);
+    if (command == "edit")
+        mList->findChild<QPushButton *>("editButton")->click();
+    else if (command == "return")
+        QTest::keyClick(view(), Qt::Key_Return);
+    else if (command == "delete")
+        QTest::keyClick(view(), Qt::Key_Delete);
+    else
+        QTest::keyClick(view(), Qt::Key_Space);
+    QVERIFY(!*answer); // no editor came up
+    QCOMPARE(model()->rowCount(), 0);
+    QVERIFY(mManager->alarms().isEmpty());
 }
 
 QTEST_MAIN(MainWidgetTest)
