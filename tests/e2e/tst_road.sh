@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# One alarm's whole road in the real program, driven by keys and clicks: added in the editor as
+# a weekly Monday alarm, saved when the list closes, ringing on Monday with its message and
+# sound, snoozed for five minutes, and moved on to the following Monday when closed.
+#   tst_road.sh <path to the dorvell program>
+set -u
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+
+fail() { echo "FAIL: $*" >&2; [[ -n ${SESSION_DIR:-} && -f $SESSION_DIR/work/dorvell.ini ]] && cat "$SESSION_DIR/work/dorvell.ini" >&2; import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null; [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+fake_now() { faketime_run date '+%s.%N'; }
+epoch() { date -d "$1" '+%s'; }
+at_least() { awk -v v="$1" -v l="$2" 'BEGIN { exit !(v >= l) }'; }
+below() { awk -v v="$1" -v h="$2" 'BEGIN { exit !(v < h) }'; }
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+recording_has_sound() {
+    tail -c +45 "$SESSION_RECORD_FILE" >"$SESSION_DIR/peek.raw" &&
+        sox -t raw -r 44100 -e signed -b 16 -c 2 "$SESSION_DIR/peek.raw" "$SESSION_DIR/peek.wav" &&
+        ! audio_is_silent "$SESSION_DIR/peek.wav" 0.05
+}
+# rings_between <low> <high>: the ring window shows, first seen in [low, high) of the fake clock.
+rings_between() {
+    local win seen
+    win=$(wait_window 60 "Standup") || fail "no ring window"
+    seen=$(fake_now)
+    at_least "$seen" "$1" || fail "rang too early: seen at $(date -d "@$seen" '+%F %T.%N')"
+    below "$seen" "$2" || fail "rang too late: seen at $(date -d "@$seen" '+%F %T.%N')"
+    printf '%s %s\n' "$win" "$seen"
+}
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+
+session_start || fail "desktop session"
+work=$SESSION_DIR/work
+mkdir -p "$work"
+make_tone "$work/chime.flac" 3 || fail "fixture"
+
+# Sunday 3 January 2027, mid-morning.
+faketime_start "2027-01-03 10:15:00" || fail "faketime"
+record_start "$SESSION_DIR/sound.wav" || fail "recording"
+cd "$work" || exit 1
+session_spawn dorvell faketime_run "$program"
+app=$SPAWNED_PID
+icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
+
+tray_icon_click "$icon" 1 double
+list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list window"
+xdotool windowactivate --sync "$list" || fail "activate list"
+keys alt+a
+editor=$(wait_window 20 "Alarm...") || fail "Add did not open the editor"
+xdotool windowactivate --sync "$editor"
+# The name field has the focus; the file field is seven steps back in the focus chain.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 20 "$work/chime.flac"
+keys Tab Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 "Standup"
+# The time field moves on to the next section by itself once one is full.
+keys Tab W Tab 0 7 0 0 0 0 Tab space Tab Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 "Daily standup in room 4"
+# Tab types into the message box, so OK is clicked: the right-hand one but one of the buttons
+# along the bottom edge.
+eval "$(xdotool getwindowgeometry --shell "$editor" | grep -E '^(WIDTH|HEIGHT)=')"
+xdotool mousemove --window "$editor" $(( WIDTH - 126 )) $(( HEIGHT - 14 )) click 1
+wait_for 10 gone "Alarm..." || fail "OK did not close the editor"
+pass "added a weekly alarm through the editor"
+
+xdotool windowactivate --sync "$list"
+keys alt+c
+wait_for 10 gone "Dorvell v1.1.10" || fail "the list did not close"
+ini=$work/dorvell.ini
+wait_for 10 grep -q '^name=Standup' "$ini" || fail "closing the list did not write the alarm"
+grep -q '^type=5$' "$ini" || fail "not stored as weekly: $(cat "$ini")"
+grep -q '^week_mask=true, false, false, false, false, false, false$' "$ini" ||
+    fail "not Monday alone: $(grep week_mask "$ini")"
+grep -q "^file_name=$work/chime.flac$" "$ini" || fail "sound file not stored"
+grep -q '^message=Daily standup in room 4$' "$ini" || fail "message not stored"
+grep -q '^time=@DateTime' "$ini" || fail "time not stored"
+pass "closing the list wrote it to dorvell.ini"
+
+# Monday morning: it rings one to two seconds after 07:00.
+faketime_set "2027-01-04 06:59:56"
+read -r ring seen < <(rings_between "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:06')")
+[[ -n ${ring:-} ]] || fail "no ring on Monday"
+pass "rang on Monday at $(date -d "@$seen" '+%T.%N')"
+wait_for 20 recording_has_sound || fail "the sound was not heard"
+pass "sound heard"
+
+xdotool windowactivate --sync "$ring"
+keys alt+s
+wait_for 10 gone "Standup" || fail "snooze did not close the window"
+snoozed=$(fake_now)
+faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
+read -r ring again < <(rings_between "$(awk -v s="$seen" 'BEGIN { printf "%.3f", s + 301 }')" \
+    "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 306 }')")
+[[ -n ${ring:-} ]] || fail "no ring after the snooze"
+pass "rang again five minutes later at $(date -d "@$again" '+%T.%N')"
+
+xdotool windowactivate --sync "$ring"
+keys alt+F4
+wait_for 10 gone "Standup" || fail "the ring window did not close"
+# Closed without a snooze: next Monday at 07:00, and nothing before it.
+faketime_set "2027-01-11 06:59:56"
+read -r ring next < <(rings_between "$(epoch '2027-01-11 07:00:01')" "$(epoch '2027-01-11 07:00:06')")
+[[ -n ${ring:-} ]] || fail "no ring on the following Monday"
+pass "rang on the following Monday at $(date -d "@$next" '+%T.%N')"
+
+tray_icon_click "$icon" 3
+wait_popup 20 dorvell >/dev/null || fail "no tray menu"
+keys q
+session_wait_exit 30 "$app" || fail "Quit did not end the program with 0"
+record_stop
+echo "all passed"
