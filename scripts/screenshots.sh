@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program on a private virtual desktop:
+# docs/screenshots/list.png, editor.png and ring.png.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" || exit 1
+command -v import >/dev/null || { echo "needs ImageMagick's import (apt-get install imagemagick)" >&2; exit 1; }
+"$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVELL_TESTS=OFF || exit 1
+program=$root/build/release/src/dorvell/dorvell
+out=$root/docs/screenshots
+mkdir -p "$out"
+
+source "$root/tests/e2e/session.sh"
+fail() { echo "screenshots: $*" >&2; exit 1; }
+session_start || fail "no virtual desktop"
+work=$SESSION_DIR/work
+mkdir -p "$work"
+make_tone "$work/chime.ogg" 2
+
+cat >"$work/dorvell.ini" <<INI
+[General]
+alarm_ids=standup, tea, rent, birthday, pizza
+
+[alarm_standup]
+type=5
+name=Standup
+message=Daily standup in room 4
+time=2027-01-04T09:30:00
+week_mask=true, true, true, true, true, false, false
+file_name=$work/chime.ogg
+
+[alarm_tea]
+type=4
+name=Tea break
+message=Kettle on. Ten minutes away from the screen.
+time=2027-01-04T10:00:00
+file_name=$work/chime.ogg
+
+[alarm_rent]
+type=6
+name=Pay the rent
+message=Rent is due today.
+time=2027-01-01T08:00:00
+
+[alarm_birthday]
+type=7
+enabled=false
+name=Anna's birthday
+message=Call Anna!
+time=2027-03-14T09:00:00
+
+[alarm_pizza]
+type=1
+name=Pizza
+message=Take the pizza out of the oven.
+time=2027-01-04T09:59:58
+command_line=notify-send Pizza
+INI
+
+shoot() { import -window "$1" "$out/$2" && echo "wrote docs/screenshots/$2"; }
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+
+faketime_start "2027-01-04 09:59:54" || fail "faketime"
+cd "$work" || exit 1
+session_spawn dorvell faketime_run "$program"
+icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
+
+ring=$(wait_window 30 "Pizza") || fail "no ring window"
+xdotool windowactivate --sync "$ring"
+shoot "$ring" ring.png
+
+tray_icon_click "$icon" 1 double
+list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list"
+xdotool windowactivate --sync "$list"
+keys Down Down
+shoot "$list" list.png
+
+keys Home Return
+editor=$(wait_window 20 "Alarm...") || fail "no editor"
+xdotool windowactivate --sync "$editor"
+shoot "$editor" editor.png
+keys Escape
