@@ -25,6 +25,7 @@ Daemon::Daemon(QSettings *settings)
     mTrayIcon->setVisible(true);
 
     mTimer = new QTimer(this);
+    mTimer->setTimerType(Qt::PreciseTimer);
     connect(mTimer, SIGNAL(timeout()), this, SLOT(timeout()));
     mTimer->start(1000);
 
@@ -50,7 +51,25 @@ Daemon::~Daemon()
 
 void Daemon::timeout()
 {
-    checkAlarms(QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    checkAlarms(now);
+    keepTicksAfterWholeSeconds(now.time().msec());
+}
+
+// An alarm is due once its time is a whole second past, so a tick just after each whole second
+// of the wall clock rings it as soon as it may ring. The first tick, and any tick pushed off by
+// a busy moment or a clock change, moves the next one back into place; the interval stays
+// 1000 ms otherwise.
+void Daemon::keepTicksAfterWholeSeconds(int msec)
+{
+    const int tickOffset = 20; // ms after the whole second
+    const int late = msec - tickOffset;
+    if (late >= 0 && late < 100) {
+        if (mTimer->interval() != 1000)
+            mTimer->start(1000);
+        return;
+    }
+    mTimer->start(1000 - msec + tickOffset);
 }
 
 void Daemon::checkAlarms(const QDateTime &now)

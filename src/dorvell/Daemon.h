@@ -44,6 +44,8 @@ private slots:
     void commitData(QSessionManager &manager);
 
 private:
+    void keepTicksAfterWholeSeconds(int msec);
+
     QTimer *mTimer;
     QSettings *mSettings;
     QSystemTrayIcon *mTrayIcon;

@@ -95,14 +95,16 @@ date_reads() {
 # Without faketime_run nothing is faked: date agrees with the kernel's
 # timestamp on a file written just now.
 real_clock_untouched() {
-    local stamp=$SESSION_DIR/now
+    local stamp=$SESSION_DIR/now drift
     : >"$stamp"
-    (( $(date +%s) - $(stat -c %Y "$stamp") < 3 ))
+    drift=$(( $(date +%s) - $(stat -c %Y "$stamp") ))
+    (( drift > -3 && drift < 3 ))
 }
 
-# A program that is already running must see the clock jump.
+# A program that is already running must see the clock jump. It is left
+# running for session_stop to clean up.
 running_clock_moves() {
-    local log=$SESSION_DIR/log/clock.log pid rc=0
+    local log=$SESSION_DIR/log/clock.log
     # select() rather than time.sleep(): libfaketime 0.9.10 breaks the
     # absolute clock_nanosleep that Python's sleep uses.
     session_spawn clock faketime_run "$SESSION_PYTHON" -u -c '
@@ -110,12 +112,9 @@ import select, time
 while True:
     print(time.strftime("%Y-%m-%d %H:%M:%S"))
     select.select([], [], [], 0.1)'
-    pid=$SPAWNED_PID
-    wait_for 10 grep -q '^2035-06-07 08:0' "$log" || rc=1
+    wait_for 10 grep -q '^2035-06-07 08:0' "$log" || return 1
     faketime_set '2036-07-08 09:10:11'
-    wait_for 10 grep -q '^2036-07-08 09:1' "$log" || rc=1
-    _session_kill_tree "$pid"
-    return "$rc"
+    wait_for 10 grep -q '^2036-07-08 09:1' "$log"
 }
 
 monotonic_is_real() {
@@ -135,9 +134,15 @@ process_snapshot() {
 nothing_left_behind() {
     local pid started line left=0
     while read -r pid started; do
+        _session_dead "$pid" && continue
         line=$(ps -o lstart=,args= -p "$pid") || continue
         [[ $line == "$started"* ]] || continue
         echo "  still running: $pid ${line#"$started"}"
+        left=1
+    done <<<"$before_stop"
+    while read -r pid started; do
+        [[ -e /dev/shm/faketime_shm_$pid ]] || continue
+        echo "  libfaketime memory of pid $pid left in /dev/shm"
         left=1
     done <<<"$before_stop"
     [[ ! -e $dir ]] || { echo "  $dir still exists"; left=1; }
@@ -149,7 +154,9 @@ nothing_left_behind() {
 start=$EPOCHREALTIME
 saved_display=${DISPLAY-unset}
 
-check "session starts" session_start || exit 1
+summary() { printf 'selftest: %d passed, %d failed\n' "$passed" "$failed"; }
+
+check "session starts" session_start || { summary; exit 1; }
 check "X display answers" display_answers
 check "trayer owns the system tray selection" tray_host_is_our_trayer
 check "pulse server is the private one" pulse_is_private
@@ -173,5 +180,5 @@ check "nothing left behind" nothing_left_behind
 check "environment restored" test "${DISPLAY-unset}" = "$saved_display"
 
 printf 'took %.1fs\n' "$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')"
-printf 'selftest: %d passed, %d failed\n' "$passed" "$failed"
+summary
 (( failed == 0 ))

@@ -19,10 +19,10 @@ SESSION_DIR=${SESSION_DIR:-}
 SESSION_PIDS=()           # every background process we started, in order
 SESSION_SAVED_ENV=()      # NAME=value / NAME (was unset), restored on stop
 SESSION_RECORD_PID=
+SESSION_RECORD_FILE=      # the wav being recorded, readable while it grows
+SPAWNED_PID=              # pid of the last session_spawn
 # Debian's own python starts far faster than a pyenv shim on PATH.
 SESSION_PYTHON=${SESSION_PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
-SESSION_RECORD_FILE=
-SPAWNED_PID=
 
 # ---------------------------------------------------------------- helpers
 
@@ -68,23 +68,24 @@ _session_our_child() {
     (( ppid == BASHPID ))
 }
 
-# Stop a process and whatever it spawned: TERM, then KILL after a grace period.
+# Stop a process and whatever it spawned, deepest first so that each parent
+# is still there to reap its children (an orphan lingers as a zombie):
+# TERM, then KILL after a grace period.
 _session_kill_tree() {
     local pid=$1 p
     local -a tree
-    _session_our_child "$pid" || { wait "$pid" 2>/dev/null; return 0; }
+    _session_our_child "$pid" || { wait "$pid" 2>/dev/null || true; return 0; }
     mapfile -t tree < <(_session_descendants "$pid")
     tree+=("$pid")
-    kill -TERM "${tree[@]}" 2>/dev/null
     for p in "${tree[@]}"; do
+        kill -TERM "$p" 2>/dev/null || true
         if ! wait_for 10 _session_dead "$p" 2>/dev/null; then
             _session_log "pid $p ignored TERM, killing"
-            kill -KILL "$p" 2>/dev/null
+            kill -KILL "$p" 2>/dev/null || true
         fi
         _faketime_forget "$p"
     done
-    wait "$pid" 2>/dev/null
-    return 0
+    wait "$pid" 2>/dev/null || true
 }
 
 _session_setenv() {
@@ -246,7 +247,8 @@ _pulse_ready() {
 
 _session_start_pulse() {
     local dir=$SESSION_DIR/pulse
-    mkdir -p -m 700 "$dir/state" "$dir/home"
+    mkdir -p "$dir/state" "$dir/home"
+    chmod 700 "$dir" "$dir/state"
     cat >"$dir/default.pa" <<EOF
 load-module module-native-protocol-unix socket=$dir/native auth-anonymous=1 auth-cookie-enabled=0
 load-module module-null-sink sink_name=$SESSION_SINK rate=44100 channels=2
@@ -269,9 +271,9 @@ EOF
 # ---------------------------------------------------------------- session
 
 _session_start_env() {
-    mkdir -p -m 700 "$SESSION_DIR/runtime"
-    mkdir -p "$SESSION_DIR/log" "$SESSION_DIR/home/config" \
+    mkdir -p "$SESSION_DIR/runtime" "$SESSION_DIR/log" "$SESSION_DIR/home/config" \
         "$SESSION_DIR/home/data" "$SESSION_DIR/home/cache" "$SESSION_DIR/home/state"
+    chmod 700 "$SESSION_DIR/runtime"
     _session_setenv XDG_RUNTIME_DIR "$SESSION_DIR/runtime"
     _session_setenv XDG_CONFIG_HOME "$SESSION_DIR/home/config"
     _session_setenv XDG_DATA_HOME "$SESSION_DIR/home/data"
@@ -292,19 +294,22 @@ session_start() {
     trap session_stop EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    _session_start_env &&
-        _session_start_xvfb &&
-        _session_start_openbox &&
-        _session_start_trayer &&
-        _session_start_dbus &&
-        _session_start_pulse || { session_stop; return 1; }
+    if ! { _session_start_env && _session_start_xvfb && _session_start_openbox &&
+           _session_start_trayer && _session_start_dbus && _session_start_pulse; }; then
+        session_stop
+        return 1
+    fi
 }
 
 # session_stop: kill everything session_start/session_spawn started, remove $SESSION_DIR.
 session_stop() {
     [[ -n $SESSION_DIR ]] || return 0
-    local i
-    [[ -n $SESSION_RECORD_PID ]] && record_stop >/dev/null 2>&1
+    # A failing step must not end the cleanup in a caller using set -e.
+    local - i
+    set +e
+    if [[ -n $SESSION_RECORD_PID ]]; then
+        record_stop >/dev/null 2>&1 || true
+    fi
     for (( i=${#SESSION_PIDS[@]}-1; i>=0; i-- )); do
         _session_kill_tree "${SESSION_PIDS[i]}"
     done
@@ -325,6 +330,11 @@ session_spawn() {
     _session_bg "$@"
 }
 
+# session_kill <pid>: stop a spawned program (TERM, then KILL) and its children.
+session_kill() {
+    _session_kill_tree "$1"
+}
+
 # session_wait_exit <timeout_s> <pid>: wait for a spawned program to end and
 # return its exit status (124 if it is still running at the deadline).
 session_wait_exit() {
@@ -336,6 +346,8 @@ session_wait_exit() {
 
 # ---------------------------------------------------------------- windows
 
+# Escape regex characters: xdotool matches names and classes as regexes.
+# shellcheck disable=SC2016
 _xdotool_literal() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
 
 # wait_window <timeout_s> <title>: print the id of a mapped window titled exactly <title>.
@@ -434,9 +446,9 @@ record_stop() {
     local pid=$SESSION_RECORD_PID rc=0
     [[ -n $pid ]] || return 1
     SESSION_RECORD_PID=
-    kill -TERM "$pid" 2>/dev/null
-    wait_for 10 _session_dead "$pid" || { kill -KILL "$pid"; rc=1; }
-    wait "$pid" 2>/dev/null
+    kill -TERM "$pid" 2>/dev/null || true
+    wait_for 10 _session_dead "$pid" || { kill -KILL "$pid" || true; rc=1; }
+    wait "$pid" 2>/dev/null || true
     soxi "$SESSION_RECORD_FILE" >/dev/null 2>&1 || rc=1
     return "$rc"
 }
@@ -489,7 +501,14 @@ make_tone() {
 
 # ---------------------------------------------------------------- faketime
 
-FAKETIME_LIB=${FAKETIME_LIB:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)}
+_faketime_find_lib() {
+    local lib
+    for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+        [[ -r $lib ]] && { printf '%s' "$lib"; return 0; }
+    done
+    return 1
+}
+FAKETIME_LIB=${FAKETIME_LIB:-$(_faketime_find_lib)}
 
 _faketime_write() {
     local when=$1 file=$SESSION_DIR/faketime.rc target
