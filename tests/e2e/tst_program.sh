@@ -41,12 +41,8 @@ has_fired() { (( $(fired_count) >= $1 )); }
 nth_fire() { sed -n "${1}p" "$work/fired.txt"; }
 # between <value> <low> <high>: low <= value < high, as decimals
 between() { awk -v v="$1" -v l="$2" -v h="$3" 'BEGIN { exit !(v >= l && v < h) }'; }
-# The wav header is only finished when the recording stops: read what is there as raw samples.
-recording_has_sound() {
-    tail -c +45 "$SESSION_RECORD_FILE" >"$SESSION_DIR/peek.raw" &&
-        sox -t raw -r 44100 -e signed -b 16 -c 2 "$SESSION_DIR/peek.raw" "$SESSION_DIR/peek.wav" &&
-        ! audio_is_silent "$SESSION_DIR/peek.wav" 0.05
-}
+# audio_is_silent answers 1 for sound and 2 when the file cannot be read.
+recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
 
 faketime_start "2027-01-04 06:59:54" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"

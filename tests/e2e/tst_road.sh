@@ -15,11 +15,8 @@ epoch() { date -d "$1" '+%s'; }
 at_least() { awk -v v="$1" -v l="$2" 'BEGIN { exit !(v >= l) }'; }
 below() { awk -v v="$1" -v h="$2" 'BEGIN { exit !(v < h) }'; }
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
-recording_has_sound() {
-    tail -c +45 "$SESSION_RECORD_FILE" >"$SESSION_DIR/peek.raw" &&
-        sox -t raw -r 44100 -e signed -b 16 -c 2 "$SESSION_DIR/peek.raw" "$SESSION_DIR/peek.wav" &&
-        ! audio_is_silent "$SESSION_DIR/peek.wav" 0.05
-}
+# audio_is_silent answers 1 for sound and 2 when the file cannot be read.
+recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
 # rings_between <low> <high>: the ring window shows, first seen in [low, high) of the fake clock.
 rings_between() {
     local win seen

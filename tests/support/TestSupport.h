@@ -32,11 +32,21 @@ struct SettingsFile
     std::unique_ptr<QSettings> settings;
 };
 
+// Seven flags from "1010000" (Monday first).
 inline WeekMask weekMask(const QString &flags = QStringLiteral("0000000"))
 {
     WeekMask result;
     for (int i = 0; i < 7; ++i)
         result[i] = flags.at(i) == QLatin1Char('1');
+    return result;
+}
+
+// "1010000" is Monday and Wednesday.
+inline QString weekFlags(const Alarm &alarm)
+{
+    QString result;
+    for (int i = 0; i < 7; ++i)
+        result += alarm.weekDay(i) ? QLatin1Char('1') : QLatin1Char('0');
     return result;
 }
 

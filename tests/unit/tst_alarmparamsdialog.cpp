@@ -1,6 +1,8 @@
 #include "AlarmParamsDialog.h"
 #include "Sound.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -8,6 +10,7 @@
 #include <memory>
 
 using namespace dorvell;
+using namespace dorvell::test;
 
 Q_DECLARE_METATYPE(dorvell::AlarmType)
 
@@ -17,27 +20,12 @@ const QString presetCommand = QStringLiteral("loginctl lock-session");
 const QDate firstDate(1752, 9, 14);
 const QDate lastDate(7999, 12, 31);
 
-WeekMask mask(const QString &flags)
-{
-    WeekMask result;
-    for (int i = 0; i < 7; ++i)
-        result[i] = flags.at(i) == QLatin1Char('1');
-    return result;
-}
-
-QString flags(const Alarm &alarm)
-{
-    QString result;
-    for (int i = 0; i < 7; ++i)
-        result += alarm.weekDay(i) ? QLatin1Char('1') : QLatin1Char('0');
-    return result;
-}
-
 // An alarm as the list window builds it for "Add...".
 AlarmPtr newAlarm()
 {
     return AlarmPtr(new Alarm(QStringLiteral("new"), ALARM_DAYLY, true, QString(), QString(),
-                              QDateTime::currentDateTime(), mask("0000000"), QString(), QString()));
+                              QDateTime::currentDateTime(), weekMask("0000000"), QString(),
+                              QString()));
 }
 
 template <class T> T *part(QWidget *dialog, const char *name)
@@ -413,7 +401,7 @@ void AlarmParamsDialogTest::okWritesEveryField()
     QFETCH(QString, message);
 
     const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
-    const AlarmPtr alarm(new Alarm("id", type, false, "Name", message, loaded, mask(days),
+    const AlarmPtr alarm(new Alarm("id", type, false, "Name", message, loaded, weekMask(days),
                                    "/sounds/a.wav", "echo one"));
     AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
 
@@ -454,7 +442,7 @@ void AlarmParamsDialogTest::okWritesEveryField()
     QCOMPARE(alarm->fileName(), QStringLiteral("/sounds/b.ogg"));
     QCOMPARE(alarm->commandLine(), QStringLiteral("echo two"));
     QCOMPARE(alarm->time(), QDateTime(loaded.date(), QTime(21, 22, 23)));
-    QCOMPARE(flags(*alarm), flipped);
+    QCOMPARE(weekFlags(*alarm), flipped);
     QVERIFY(alarm->isChanged());
     QCOMPARE(alarm->id(), QStringLiteral("id"));
     QVERIFY(!alarm->isEnabled());
@@ -470,7 +458,7 @@ void AlarmParamsDialogTest::okWithoutEditsMarksChanged()
 {
     const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
     const AlarmPtr alarm(new Alarm("id", ALARM_WEEKLY, true, "Name", "Message", loaded,
-                                   mask("0010010"), "/a.wav", "true"));
+                                   weekMask("0010010"), "/a.wav", "true"));
     const Alarm original = *alarm;
     alarm->setNextRun(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
@@ -481,7 +469,7 @@ void AlarmParamsDialogTest::okWithoutEditsMarksChanged()
     QCOMPARE(alarm->name(), original.name());
     QCOMPARE(alarm->message(), original.message());
     QCOMPARE(alarm->time(), original.time());
-    QCOMPARE(flags(*alarm), flags(original));
+    QCOMPARE(weekFlags(*alarm), weekFlags(original));
     QCOMPARE(alarm->fileName(), original.fileName());
     QCOMPARE(alarm->commandLine(), original.commandLine());
     QVERIFY(alarm->nextRun() > QDateTime::currentDateTime());
@@ -502,7 +490,7 @@ void AlarmParamsDialogTest::cancelKeepsTheAlarm()
 
     const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
     const AlarmPtr alarm(new Alarm("id", ALARM_WEEKLY, true, "Name", "Message", loaded,
-                                   mask("0010010"), "/a.wav", "true"));
+                                   weekMask("0010010"), "/a.wav", "true"));
     const Alarm original = *alarm;
     AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
 
@@ -529,7 +517,7 @@ void AlarmParamsDialogTest::cancelKeepsTheAlarm()
     QCOMPARE(alarm->name(), original.name());
     QCOMPARE(alarm->message(), original.message());
     QCOMPARE(alarm->time(), original.time());
-    QCOMPARE(flags(*alarm), flags(original));
+    QCOMPARE(weekFlags(*alarm), weekFlags(original));
     QCOMPARE(alarm->fileName(), original.fileName());
     QCOMPARE(alarm->commandLine(), original.commandLine());
     QCOMPARE(alarm->nextRun(), original.nextRun());

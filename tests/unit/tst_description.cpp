@@ -1,9 +1,12 @@
 #include "Alarm.h"
 #include "Utility.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 using namespace dorvell;
+using namespace dorvell::test;
 
 Q_DECLARE_METATYPE(dorvell::AlarmType)
 
@@ -61,10 +64,8 @@ void DescriptionTest::description()
     QFETCH(QString, weekFlags);
     QFETCH(QString, expected);
 
-    WeekMask mask;
-    for (int i = 0; i < 7; ++i)
-        mask[i] = weekFlags.at(i) == QLatin1Char('1');
-    const Alarm alarm("id", type, true, "name", "message", time, mask, QString(), QString());
+    const Alarm alarm("id", type, true, "name", "message", time, weekMask(weekFlags), QString(),
+                      QString());
     QCOMPARE(alarm.description(), expected);
 }
 

@@ -1,10 +1,13 @@
 #include "Alarm.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 #include <ctime>
 
 using namespace dorvell;
+using namespace dorvell::test;
 
 Q_DECLARE_METATYPE(dorvell::AlarmType)
 
@@ -18,17 +21,11 @@ QDateTime at(const QString &text)
     return result;
 }
 
-WeekMask mask(const QString &flags)
+// A plain record; its id and texts play no part in the schedule.
+Alarm scheduled(AlarmType type, const QDateTime &time, const QString &weekFlags = "0000000")
 {
-    WeekMask result;
-    for (int i = 0; i < 7; ++i)
-        result[i] = flags.at(i) == QLatin1Char('1');
-    return result;
-}
-
-Alarm makeAlarm(AlarmType type, const QDateTime &time, const QString &weekFlags = "0000000")
-{
-    return Alarm("id", type, true, "name", "message", time, mask(weekFlags), QString(), QString());
+    return Alarm("id", type, true, "name", "message", time, weekMask(weekFlags), QString(),
+                 QString());
 }
 
 } // namespace
@@ -150,7 +147,7 @@ void ScheduleTest::nextRun()
     QFETCH(QDateTime, now);
     QFETCH(QDateTime, expected);
 
-    Alarm alarm = makeAlarm(type, time, weekFlags);
+    Alarm alarm = scheduled(type, time, weekFlags);
     alarm.updateNextRun(now);
     QCOMPARE(alarm.nextRun(), expected);
     QCOMPARE(alarm.nextRun().time().msec(), expected.time().msec());
@@ -207,7 +204,7 @@ void ScheduleTest::daylightSaving()
             moments << start.addSecs(minutes * 60);
     }
     for (const QDateTime &moment : moments) {
-        Alarm alarm = makeAlarm(type, time, "1111111");
+        Alarm alarm = scheduled(type, time, "1111111");
         alarm.updateNextRun(moment);
         QVERIFY2(alarm.nextRun().isValid(), qPrintable(moment.toString(Qt::ISODate)));
         QVERIFY2(alarm.nextRun() > moment, qPrintable(moment.toString(Qt::ISODateWithMs) + " -> " +
@@ -223,7 +220,7 @@ void ScheduleTest::daylightSaving()
 void ScheduleTest::neverIsTheSentinel()
 {
     QCOMPARE(Alarm::never(), QDateTime(QDate(2999, 12, 31), QTime(0, 0), Qt::LocalTime));
-    Alarm weekly = makeAlarm(ALARM_WEEKLY, at("2001-01-01 07:00:00"));
+    Alarm weekly = scheduled(ALARM_WEEKLY, at("2001-01-01 07:00:00"));
     QCOMPARE(weekly.nextRun(), Alarm::never());
 }
 
@@ -239,7 +236,7 @@ void ScheduleTest::typeNames()
 
 void ScheduleTest::settersMarkChangedWithoutRescheduling()
 {
-    Alarm alarm = makeAlarm(ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-7200));
+    Alarm alarm = scheduled(ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-7200));
     QVERIFY(!alarm.isChanged());
     QVERIFY(!alarm.isRunning());
     const QDateTime firstRun = alarm.nextRun();

@@ -1,28 +1,15 @@
 #include "AlarmManager.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 #include <memory>
 
 using namespace dorvell;
+using namespace dorvell::test;
 
 namespace {
-
-WeekMask mask(const QString &flags)
-{
-    WeekMask result;
-    for (int i = 0; i < 7; ++i)
-        result[i] = flags.at(i) == QLatin1Char('1');
-    return result;
-}
-
-QString flags(const Alarm &alarm)
-{
-    QString result;
-    for (int i = 0; i < 7; ++i)
-        result += alarm.weekDay(i) ? QLatin1Char('1') : QLatin1Char('0');
-    return result;
-}
 
 } // namespace
 
@@ -93,8 +80,8 @@ QSettings *StorageTest::reopen()
 AlarmPtr StorageTest::newAlarm(const QString &id, AlarmType type)
 {
     return AlarmPtr(new Alarm(id, type, true, "Name " + id, "Message " + id,
-                              QDateTime::currentDateTime().addDays(2), mask("0000000"), QString(),
-                              QString()));
+                              QDateTime::currentDateTime().addDays(2), weekMask("0000000"),
+                              QString(), QString()));
 }
 
 void StorageTest::roundTrip_data()
@@ -111,12 +98,12 @@ void StorageTest::roundTrip()
     {
         AlarmManager manager(mSettings.get());
         manager.add(AlarmPtr(
-            new Alarm("first", ALARM_DAYLY, true, "a", "b", time, mask("0000000"), "", "")));
+            new Alarm("first", ALARM_DAYLY, true, "a", "b", time, weekMask("0000000"), "", "")));
         manager.add(
             AlarmPtr(new Alarm("26_12_15_10_30_45_123_41", AlarmType(type), false,
                                QString::fromUtf8("Wäsche, \"Trockner\""),
                                QString::fromUtf8("Zeile 1\nZeile 2; = [x] ü"), time,
-                               mask("1010011"), "/tmp/a b/ton.ogg", "echo 'hi' > /tmp/x; ls")));
+                               weekMask("1010011"), "/tmp/a b/ton.ogg", "echo 'hi' > /tmp/x; ls")));
         QVERIFY(manager.save());
     }
     AlarmManager loaded(reopen());
@@ -130,7 +117,7 @@ void StorageTest::roundTrip()
     QCOMPARE(alarm->name(), QString::fromUtf8("Wäsche, \"Trockner\""));
     QCOMPARE(alarm->message(), QString::fromUtf8("Zeile 1\nZeile 2; = [x] ü"));
     QCOMPARE(alarm->time(), time);
-    QCOMPARE(flags(*alarm), QString("1010011"));
+    QCOMPARE(weekFlags(*alarm), QString("1010011"));
     QCOMPARE(alarm->fileName(), QString("/tmp/a b/ton.ogg"));
     QCOMPARE(alarm->commandLine(), QString("echo 'hi' > /tmp/x; ls"));
     QVERIFY(!alarm->isChanged());
@@ -161,7 +148,7 @@ void StorageTest::defaultsOfAMissingGroup()
     QCOMPARE(alarm->name(), QString("Alarm lonely"));
     QCOMPARE(alarm->message(), QString("Time to watch anime!"));
     QVERIFY(alarm->time() >= before && alarm->time() <= after);
-    QCOMPARE(flags(*alarm), QString("0000000"));
+    QCOMPARE(weekFlags(*alarm), QString("0000000"));
     QCOMPARE(alarm->fileName(), QString());
     QCOMPARE(alarm->commandLine(), QString());
     QVERIFY(!alarm->isChanged());
@@ -184,7 +171,7 @@ void StorageTest::weekMaskLength()
     writeIni("[General]\nalarm_ids=w\n\n[alarm_w]\ntype=5\nweek_mask=" + stored + "\n");
     AlarmManager manager(mSettings.get());
     QVERIFY(manager.alarm("w"));
-    QCOMPARE(flags(*manager.alarm("w")), expected);
+    QCOMPARE(weekFlags(*manager.alarm("w")), expected);
 }
 
 void StorageTest::firstRunWritesNothing()
