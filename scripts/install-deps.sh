@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils openbox trayer xdotool pulseaudio pulseaudio-utils faketime
   sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
   # package and its tests: the .deb, the desktop entries, AppStream metadata and icons
-  dpkg-dev file desktop-file-utils appstream libglib2.0-bin librsvg2-bin imagemagick python3
+  dpkg-dev file desktop-file-utils appstream libglib2.0-bin librsvg2-bin
 )
 
 missing=()

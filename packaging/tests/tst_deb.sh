@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The Debian package: cpack builds it, apt installs it into /usr with its dependencies named,
+# the installed program starts on a private desktop through the autostart entry (in its home
+# folder), docks in the tray and quits from the tray menu with 0; then apt removes it. Needs
+# root (or sudo without a password); skipped (77) otherwise. Whatever happens, the package is
+# removed again on exit; a dorvell package found installed at the start (say, left by an
+# earlier run that was killed) is removed first.
+#   tst_deb.sh <build folder> <source folder> <project version>
+set -u
+build=$1 source=$2 version=$3
+source "$(dirname "$0")/common.sh"
+pass() { echo "ok: $* (${SECONDS}s)"; }
+
+sudo=()
+if (( $(id -u) != 0 )); then
+    sudo -n true 2>/dev/null || { echo "skipped: installing the package needs root"; exit 77; }
+    sudo=(sudo -n)
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt=("${sudo[@]}" apt-get -y -q -o DPkg::Lock::Timeout=240)
+
+# One run at a time on this machine, from any build folder: the package goes into /usr.
+exec 9>/run/lock/dorvell-packaging-deb.lock || die "lock file"
+if ! flock -n 9; then
+    echo "waiting for another run of this test to finish"
+    flock -w 240 9 || die "another run of this test held the lock for 4 minutes"
+fi
+
+installed() { [[ $(dpkg-query -W -f='${Status}' dorvell 2>/dev/null) == "install ok installed" ]]; }
+present() { dpkg-query -W -f='${Status}' dorvell >/dev/null 2>&1 &&
+            [[ $(dpkg-query -W -f='${Status}' dorvell) != *not-installed ]]; }
+remove_package() {
+    present || return 0
+    "${apt[@]}" purge dorvell >"$TEST_TMP/purge.log" 2>&1 ||
+        { cat "$TEST_TMP/purge.log" >&2; return 1; }
+}
+cleanup() {
+    remove_package || echo "could not remove the dorvell package" >&2
+    cleanup_tmp
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+if present; then
+    echo "note: removing a dorvell package left installed: $(dpkg-query -W -f='${Version}' dorvell)"
+    remove_package || die "cannot remove the dorvell package that is installed"
+fi
+
+# ---------------------------------------------------------------- build
+
+chmod 755 "$TEST_TMP"   # apt reads the package as its own user
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$TEST_TMP/deb" >"$TEST_TMP/cpack.log" 2>&1 ||
+    { cat "$TEST_TMP/cpack.log" >&2; die "cpack -G DEB"; }
+debs=("$TEST_TMP"/deb/dorvell_*.deb)
+(( ${#debs[@]} == 1 )) && [[ -f ${debs[0]} ]] || die "cpack made no single dorvell_*.deb: $(ls "$TEST_TMP/deb")"
+deb=${debs[0]}
+pass "cpack made $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == dorvell ]] || fail "Package: $(field Package)"
+[[ $(field Version) == "$version"-* ]] || fail "Version $(field Version), the project is $version"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: '$(field Maintainer)'"
+[[ $(field Description | wc -l) -ge 3 ]] || fail "Description: '$(field Description)'"
+# Depends: what the program links, found by dpkg-shlibdeps, and what it loads at run time.
+depends=$(field Depends)
+printf '%s' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' >"$TEST_TMP/depends"
+for package in libqt5widgets5 libqt5gui5 libqt5core5a libphonon4qt5-4 libstdc++6 libc6 \
+               phonon4qt5-backend-gstreamer gstreamer1.0-plugins-base \
+               gstreamer1.0-plugins-good gstreamer1.0-libav; do
+    grep -qxF "$package" "$TEST_TMP/depends" || fail "Depends lacks $package: $depends"
+done
+# Everything goes under /usr, nothing of the build folder's layout.
+dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$TEST_TMP/contents"
+for file in bin/dorvell bin/dorvell-autostart share/applications/dorvell.desktop \
+            share/metainfo/io.github.dorvell.Dorvell.metainfo.xml \
+            share/icons/hicolor/32x32/apps/dorvell.png share/icons/hicolor/256x256/apps/dorvell.png \
+            share/icons/hicolor/scalable/apps/dorvell.svg; do
+    grep -qx "\./usr/$file" "$TEST_TMP/contents" || fail "the package lacks /usr/$file"
+done
+grep -v '^\./$' "$TEST_TMP/contents" | grep -v '^\./usr/' >&2 && fail "the package installs outside /usr"
+(( failures )) && die "the package is wrong"
+pass "Package, Version, Maintainer, Description, Depends and contents"
+
+# ---------------------------------------------------------------- install
+
+"${apt[@]}" install "$deb" >"$TEST_TMP/install.log" 2>&1 ||
+    { cat "$TEST_TMP/install.log" >&2; die "apt-get install $deb"; }
+installed || die "dpkg -s dorvell: $(dpkg -s dorvell 2>&1 | grep -E '^(Status|Version)')"
+[[ $(dpkg-query -W -f='${Version}' dorvell) == "$(field Version)" ]] ||
+    die "installed version $(dpkg-query -W -f='${Version}' dorvell), built $(field Version)"
+[[ -x /usr/bin/dorvell && -x /usr/bin/dorvell-autostart ]] || die "/usr/bin/dorvell is not installed"
+pass "apt-get installed dorvell $(dpkg-query -W -f='${Version}' dorvell)"
+
+# ---------------------------------------------------------------- run
+
+# On the private desktop, in a subshell: the session's own traps stop it there, and this
+# shell's trap still removes the package afterwards.
+run_installed() {
+    source "$source/tests/e2e/session.sh"
+    session_start || die "desktop session"
+    local home=$SESSION_DIR/home/user app icon status
+    mkdir -p "$home"
+
+    HOME=$home /usr/bin/dorvell-autostart enable >/dev/null || die "dorvell-autostart enable"
+    entry_argv "$XDG_CONFIG_HOME/autostart/dorvell.desktop" || die "cannot read the autostart entry"
+    cd / || die "cd /"
+    session_spawn dorvell env HOME="$home" "${ARGV[@]}"
+    app=$SPAWNED_PID
+    started_installed() { [[ $(readlink "/proc/$app/exe") == /usr/bin/dorvell ]]; }
+    poll 30 started_installed ||
+        die "the autostart entry did not start /usr/bin/dorvell: $(readlink "/proc/$app/exe")"
+    [[ $(readlink "/proc/$app/cwd") == "$home" ]] ||
+        die "it runs in $(readlink "/proc/$app/cwd"), not $home"
+
+    logs() { cat "$SESSION_DIR/log/dorvell.log" >&2; }
+    icon=$(wait_tray_icon 30 dorvell) || { logs; die "the installed program's tray icon is not embedded"; }
+    pass "the installed program runs in the home folder and docks in the tray"
+
+    tray_icon_click "$icon" 3
+    wait_popup 20 dorvell >/dev/null || { logs; die "no tray menu on a right-click"; }
+    xdotool key --clearmodifiers q
+    session_wait_exit 30 "$app"
+    status=$?
+    (( status == 0 )) || { logs; die "the installed program ended with $status after Quit"; }
+    pass "Quit from the tray menu ends it with 0"
+    session_stop
+}
+( run_installed ) || exit 1
+
+# ---------------------------------------------------------------- remove
+
+"${apt[@]}" remove dorvell >"$TEST_TMP/remove.log" 2>&1 ||
+    { cat "$TEST_TMP/remove.log" >&2; die "apt-get remove dorvell"; }
+installed && fail "dorvell is still installed after apt-get remove"
+[[ -e /usr/bin/dorvell || -e /usr/bin/dorvell-autostart || -e /usr/share/applications/dorvell.desktop ]] &&
+    fail "apt-get remove left files in /usr"
+(( failures )) || pass "apt-get remove takes it away"
+
+finish
