@@ -72,7 +72,7 @@ grep -q '^week_mask=true, false, false, false, false, false, false$' "$ini" ||
     fail "not Monday alone: $(grep week_mask "$ini")"
 grep -q "^file_name=$work/chime.flac$" "$ini" || fail "sound file not stored"
 grep -q '^message=Daily standup in room 4$' "$ini" || fail "message not stored"
-grep -q '^time=@DateTime' "$ini" || fail "time not stored"
+grep -Eq '^time="?@DateTime\(' "$ini" || fail "time not stored"
 pass "closing the list wrote it to dorvell.ini"
 
 # Monday morning: it rings one to two seconds after 07:00.
