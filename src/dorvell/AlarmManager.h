@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSettings>
 #include <QVariant>
 
@@ -24,15 +25,20 @@ public:
         // A hand-written file may name a single id as a plain string.
         const QVariantList ids =
             storedIds.type() == QVariant::String ? QVariantList({storedIds}) : storedIds.toList();
+        QSet<QString> groups;
         for (const QVariant &idValue : ids) {
             const QString id = idValue.toString();
-            if (mAlarmsMap.contains(id))
-                continue; // listed twice: the first entry wins
+            // Listed twice, or spelt so that it names the same group as an earlier id ("a//b"
+            // and "a/b"): the two would share one record, so the first entry wins.
+            const QString group = storedGroup(id);
+            if (groups.contains(group))
+                continue;
             AlarmPtr alarm = read(id, loadTime);
             if (!alarm)
                 continue;
             mAlarmsList.append(alarm);
             mAlarmsMap.insert(id, alarm);
+            groups.insert(group);
         }
         mChanged = false;
     }
@@ -101,6 +107,11 @@ public:
 private:
     static QString idsKey() { return QStringLiteral("alarm_ids"); }
     static QString groupKey(const QString &id) { return QStringLiteral("alarm_") + id; }
+    // A record's group as QSettings reads keys: empty parts between slashes are dropped.
+    static QString storedGroup(const QString &id)
+    {
+        return groupKey(id).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    }
 
     AlarmPtr read(const QString &id, const QDateTime &loadTime) const
     {

@@ -1,0 +1,512 @@
+// Storage that fails while the program saves: a read-only "dorvell.ini", a read-only folder, a
+// full file system, one with too little room left, and a file that cannot be replaced. For
+// each, through the list window, Quit and a termination signal:
+//   - the user is told, naming the file;
+//   - nothing on disk is damaged: the old file is byte for byte as it was and loads completely,
+//     and no temporary or lock file is left beside it;
+//   - the edits stay in memory, still marked changed;
+//   - once the fault is gone, the next save writes them.
+//
+// The faults are made with mounts, as root: root ignores permission bits. The test runs in a
+// mount namespace of its own, entered before any thread starts, so that every mount goes away
+// with the process even if it crashes; each test also undoes its mounts when it ends.
+
+#include "Application.h"
+#include "Daemon.h"
+#include "MainWidget.h"
+#include "TestSupport.h"
+
+#include <QMessageBox>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+using namespace dorvell;
+using namespace dorvell::test;
+
+namespace {
+
+enum Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk, NearlyFullDisk, FileNotReplaceable };
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Mounts made by one test, undone in reverse order when it ends.
+class Mounts
+{
+public:
+    ~Mounts()
+    {
+        while (!mPoints.isEmpty())
+            undo(mPoints.last());
+    }
+
+    QString tmpfs(const QString &point, const QByteArray &options)
+    {
+        if (::mount("tmpfs", QFile::encodeName(point), "tmpfs", 0, options.constData()) != 0)
+            return QStringLiteral("tmpfs on %1: %2").arg(point, errnoText());
+        mPoints.append(point);
+        return QString();
+    }
+
+    // The file or folder over itself, so that it can be made read-only or be a mount point.
+    QString bind(const QString &path, bool readOnly)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        if (::mount(native, native, nullptr, MS_BIND, nullptr) != 0)
+            return QStringLiteral("bind %1: %2").arg(path, errnoText());
+        mPoints.append(path);
+        if (readOnly &&
+            ::mount(nullptr, native, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return QStringLiteral("read-only %1: %2").arg(path, errnoText());
+        return QString();
+    }
+
+    QString undo(const QString &point)
+    {
+        mPoints.removeAll(point);
+        if (::umount2(QFile::encodeName(point), 0) == 0)
+            return QString();
+        const QString error = QStringLiteral("unmount %1: %2").arg(point, errnoText());
+        ::umount2(QFile::encodeName(point), MNT_DETACH);
+        return error;
+    }
+
+private:
+    QStringList mPoints;
+};
+
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs stat = {};
+    if (::statvfs(QFile::encodeName(path), &stat) != 0)
+        return -1;
+    return qint64(stat.f_bavail) * qint64(stat.f_frsize);
+}
+
+// Fills the file system of `path` with one file until nothing more fits, then gives back
+// `leave` bytes. Returns an error text, or an empty one.
+QString fill(const QString &path, qint64 leave)
+{
+    const int fd = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QStringLiteral("open %1: %2").arg(path, errnoText());
+    const QByteArray chunk(4096, 'x');
+    qint64 size = 0;
+    for (;;) {
+        const ssize_t written = ::write(fd, chunk.constData(), size_t(chunk.size()));
+        if (written <= 0)
+            break;
+        size += written;
+    }
+    const int writeErrno = errno;
+    QString error;
+    if (writeErrno != ENOSPC)
+        error = QStringLiteral("filling stopped with: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(writeErrno)));
+    else if (leave > 0 && ::ftruncate(fd, qMax<qint64>(0, size - leave)) != 0)
+        error = QStringLiteral("truncate: %1").arg(errnoText());
+    ::close(fd);
+    return error;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One alarm as text, every field.
+QString recordText(const Alarm &alarm)
+{
+    QString mask;
+    for (int i = 0; i < 7; ++i)
+        mask += alarm.weekDay(i) ? QLatin1Char('1') : QLatin1Char('0');
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+        .arg(alarm.id())
+        .arg(int(alarm.type()))
+        .arg(alarm.isEnabled())
+        .arg(alarm.name(), alarm.message(), alarm.time().toString(Qt::ISODateWithMs), mask,
+             alarm.fileName(), alarm.commandLine());
+}
+
+QStringList recordsText(const QList<AlarmPtr> &alarms)
+{
+    QStringList result;
+    for (const AlarmPtr &alarm : alarms)
+        result << recordText(*alarm);
+    return result;
+}
+
+// The records in a file as a fresh start of the program reads them. The file is copied first:
+// a settings object on the path itself could be served from the cache of the one under test.
+QStringList recordsOnDisk(const QString &path)
+{
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("dorvell.ini"));
+    if (!QFile::copy(path, copy))
+        return {QStringLiteral("<cannot copy %1>").arg(path)};
+    QSettings settings(copy, QSettings::IniFormat);
+    AlarmManager manager(&settings);
+    return recordsText(manager.alarms());
+}
+
+// Captures what is written to the standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        mSaved = ::dup(STDERR_FILENO);
+        mFile.open();
+        ::dup2(mFile.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        mFile.seek(0);
+        return QString::fromLocal8Bit(mFile.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (mSaved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(mSaved, STDERR_FILENO);
+        ::close(mSaved);
+        mSaved = -1;
+    }
+
+    QTemporaryFile mFile;
+    int mSaved = -1;
+};
+
+bool gPrivateMounts = false;
+QString gPrivateMountsError;
+
+} // namespace
+
+class StorageFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void closingTheList_data() { faults(); }
+    void closingTheList();
+    void quitFromTheTray_data() { faults(); }
+    void quitFromTheTray();
+    void terminationSignal_data() { faults(); }
+    void terminationSignal();
+
+private:
+    void faults();
+    void makeFault(Fault fault);
+    void removeFault(Fault fault);
+    void checkNothingDamaged();
+    void startDaemon();
+
+    QString folder() const { return mDisk->filePath(QStringLiteral("work")); }
+    QString path() const { return folder() + QStringLiteral("/dorvell.ini"); }
+    QString filler() const { return mDisk->filePath(QStringLiteral("filler")); }
+
+    std::unique_ptr<QTemporaryDir> mDisk;
+    std::unique_ptr<Mounts> mMounts;
+    std::unique_ptr<QSettings> mSettings;
+    std::unique_ptr<Daemon> mDaemon;
+    QByteArray mBefore;
+    QStringList mRecordsBefore;
+};
+
+void StorageFaultsTest::initTestCase()
+{
+    if (::geteuid() != 0)
+        QSKIP("the faults are made with mounts, which need root");
+    QVERIFY2(gPrivateMounts, qPrintable(gPrivateMountsError));
+    prepareApplication();
+}
+
+void StorageFaultsTest::faults()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("read-only file") << int(ReadOnlyFile);
+    QTest::newRow("read-only folder") << int(ReadOnlyFolder);
+    QTest::newRow("full file system") << int(FullDisk);
+    QTest::newRow("too little room left") << int(NearlyFullDisk);
+    QTest::newRow("file cannot be replaced") << int(FileNotReplaceable);
+}
+
+// A small file system of its own holding the program's folder with a list of 100 alarms.
+void StorageFaultsTest::init()
+{
+    mDisk.reset(new QTemporaryDir);
+    QVERIFY(mDisk->isValid());
+    mMounts.reset(new Mounts);
+    const QString error = mMounts->tmpfs(mDisk->path(), "size=512k,mode=0700");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(QDir(mDisk->path()).mkdir(QStringLiteral("work")));
+    {
+        QSettings settings(path(), QSettings::IniFormat);
+        AlarmManager manager(&settings);
+        const QDateTime time(QDate(2031, 7, 14), QTime(6, 5, 4));
+        for (int i = 0; i < 100; ++i) {
+            const QString id = QStringLiteral("26_01_02_03_04_05_%1_%2")
+                                   .arg(i, 3, 10, QLatin1Char('0'))
+                                   .arg(1000 + i);
+            manager.add(AlarmPtr(new Alarm(id, AlarmType(ALARM_ONCE + i % 7), i % 3 != 0,
+                                           QStringLiteral("Alarm number %1").arg(i),
+                                           QStringLiteral("Message of alarm %1").arg(i),
+                                           time.addSecs(i * 3671), weekMask("1010101"),
+                                           QStringLiteral("/sounds/%1.ogg").arg(i), QString())));
+        }
+        QVERIFY(manager.save());
+    }
+    mBefore = contents(path());
+    QVERIFY(mBefore.size() > 20000);
+    mRecordsBefore = recordsOnDisk(path());
+    QCOMPARE(mRecordsBefore.size(), 100);
+}
+
+void StorageFaultsTest::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox *>(widget))
+            delete widget;
+    }
+    mDaemon.reset();
+    mSettings.reset();
+    mMounts.reset();
+    mDisk.reset();
+}
+
+void StorageFaultsTest::startDaemon()
+{
+    mSettings.reset(new QSettings(path(), QSettings::IniFormat));
+    mDaemon.reset(new Daemon(mSettings.get()));
+    QCOMPARE(mDaemon->alarmManager()->alarms().size(), 100);
+}
+
+void StorageFaultsTest::makeFault(Fault fault)
+{
+    QString error;
+    switch (fault) {
+    case ReadOnlyFile:
+        error = mMounts->bind(path(), true);
+        break;
+    case ReadOnlyFolder:
+        error = mMounts->bind(folder(), true);
+        break;
+    case FullDisk:
+        error = fill(filler(), 0);
+        break;
+    case NearlyFullDisk:
+        // Room for the lock file and a part of the new file, not for all of it.
+        error = fill(filler(), 12 * 1024);
+        break;
+    case FileNotReplaceable:
+        // A mount point cannot be renamed over: the new file is written beside it, and the
+        // final step fails, as it does over a file marked immutable.
+        error = mMounts->bind(path(), false);
+        break;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (fault == FullDisk)
+        QCOMPARE(freeBytes(folder()), qint64(0));
+    if (fault == NearlyFullDisk)
+        QVERIFY2(freeBytes(folder()) > 0 && freeBytes(folder()) < mBefore.size() / 2,
+                 qPrintable(QString::number(freeBytes(folder()))));
+}
+
+void StorageFaultsTest::removeFault(Fault fault)
+{
+    QString error;
+    switch (fault) {
+    case ReadOnlyFile:
+    case FileNotReplaceable:
+        error = mMounts->undo(path());
+        break;
+    case ReadOnlyFolder:
+        error = mMounts->undo(folder());
+        break;
+    case FullDisk:
+    case NearlyFullDisk:
+        if (!QFile::remove(filler()))
+            error = QStringLiteral("cannot remove ") + filler();
+        break;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// The file as it was, loading completely, and nothing beside it.
+void StorageFaultsTest::checkNothingDamaged()
+{
+    QVERIFY2(contents(path()) == mBefore, "the file on disk changed");
+    QCOMPARE(recordsOnDisk(path()), mRecordsBefore);
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("dorvell.ini")}));
+}
+
+void StorageFaultsTest::closingTheList()
+{
+    QFETCH(int, fault);
+    startDaemon();
+    AlarmManager *manager = mDaemon->alarmManager();
+    MainWidget *list = mDaemon->mainWidget();
+    list->show();
+    QTreeView *view = list->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(view);
+
+    // Edits as a user makes them: switch the first alarm off or on with the space bar, delete
+    // the second with the Delete key; rename one and add one as the editor does.
+    const AlarmPtr toggled = manager->alarms().at(0);
+    const bool wasEnabled = toggled->isEnabled();
+    view->setCurrentIndex(view->model()->index(0, 1));
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(toggled->isEnabled(), !wasEnabled);
+    const QString deletedId = manager->alarms().at(1)->id();
+    view->setCurrentIndex(view->model()->index(1, 1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(!manager->alarm(deletedId));
+    const AlarmPtr renamed = manager->alarms().at(5);
+    renamed->setName(QStringLiteral("Renamed while the disk failed"));
+    const AlarmPtr added = makeAlarm(QStringLiteral("26_12_31_23_59_59_999_7"));
+    manager->add(added);
+    const QStringList edited = recordsText(manager->alarms());
+    QCOMPARE(edited.size(), 100);
+
+    makeFault(Fault(fault));
+    list->close();
+    QMessageBox *box = list->findChild<QMessageBox *>(QStringLiteral("saveErrorBox"));
+    QVERIFY2(box, "the failed save was not reported");
+    QVERIFY(box->isVisible());
+    QVERIFY2(box->text().contains(path()), qPrintable(box->text()));
+    checkNothingDamaged();
+    QVERIFY(toggled->isChanged());
+    QVERIFY(renamed->isChanged());
+    QVERIFY(added->isChanged());
+    QCOMPARE(recordsText(manager->alarms()), edited);
+
+    box->close();
+    QTRY_VERIFY(!list->findChild<QMessageBox *>(QStringLiteral("saveErrorBox")));
+    removeFault(Fault(fault));
+    list->show();
+    list->close();
+    QVERIFY2(!list->findChild<QMessageBox *>(QStringLiteral("saveErrorBox")),
+             "the save failed again once the fault was gone");
+    QCOMPARE(recordsOnDisk(path()), edited);
+    for (const AlarmPtr &alarm : manager->alarms())
+        QVERIFY(!alarm->isChanged());
+}
+
+void StorageFaultsTest::quitFromTheTray()
+{
+    QFETCH(int, fault);
+    startDaemon();
+    AlarmManager *manager = mDaemon->alarmManager();
+    manager->alarms().at(3)->setEnabled(!manager->alarms().at(3)->isEnabled());
+    manager->remove(manager->alarms().at(7));
+    const AlarmPtr added = makeAlarm(QStringLiteral("26_12_31_23_59_59_999_8"), ALARM_WEEKLY);
+    manager->add(added);
+    const QStringList edited = recordsText(manager->alarms());
+
+    makeFault(Fault(fault));
+    QString text;
+    auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        box->accept();
+    });
+    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY2(*seen, "the failed save was not reported");
+    QVERIFY2(text.contains(path()), qPrintable(text));
+    checkNothingDamaged();
+    QVERIFY(manager->alarms().at(3)->isChanged());
+    QVERIFY(added->isChanged());
+    QCOMPARE(recordsText(manager->alarms()), edited);
+
+    // Quit again once the fault is gone: saved, without a word.
+    removeFault(Fault(fault));
+    auto again = answerModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
+    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY2(!*again, "the save failed again once the fault was gone");
+    QCOMPARE(recordsOnDisk(path()), edited);
+    QVERIFY(!added->isChanged());
+}
+
+void StorageFaultsTest::terminationSignal()
+{
+    QFETCH(int, fault);
+    startDaemon();
+    AlarmManager *manager = mDaemon->alarmManager();
+    manager->alarms().at(9)->setMessage(QStringLiteral("Edited before the signal"));
+    const QStringList edited = recordsText(manager->alarms());
+
+    makeFault(Fault(fault));
+    QString message;
+    {
+        StderrCapture capture;
+        QTimer::singleShot(0, mDaemon.get(), [this] { mDaemon->quitOnSignal(SIGTERM); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        message = capture.text();
+    }
+    QVERIFY2(message.contains(path()), qPrintable(message));
+    checkNothingDamaged();
+    QVERIFY(manager->alarms().at(9)->isChanged());
+
+    removeFault(Fault(fault));
+    {
+        StderrCapture capture;
+        QTimer::singleShot(0, mDaemon.get(), [this] { mDaemon->quitOnSignal(SIGTERM); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        message = capture.text();
+    }
+    QVERIFY2(!message.contains(path()), qPrintable(message));
+    QCOMPARE(recordsOnDisk(path()), edited);
+}
+
+// Enters a mount namespace of its own, with nothing shared back, before any thread starts.
+static void enterPrivateMountNamespace()
+{
+    if (::geteuid() != 0)
+        return;
+    if (::unshare(CLONE_NEWNS) != 0) {
+        gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWNS): ") + errnoText();
+        return;
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        gPrivateMountsError = QStringLiteral("making / private: ") + errnoText();
+        return;
+    }
+    gPrivateMounts = true;
+}
+
+int main(int argc, char **argv)
+{
+    enterPrivateMountNamespace();
+    QApplication application(argc, argv);
+    QTEST_DISABLE_KEYPAD_NAVIGATION
+    StorageFaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_storagefaults.moc"
