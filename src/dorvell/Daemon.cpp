@@ -75,8 +75,11 @@ void Daemon::keepTicksAfterWholeSeconds(int msec)
 void Daemon::checkAlarms(const QDateTime &now)
 {
     bool fired = false;
-    for (const AlarmPtr &alarm : mAlarmManager.alarms()) {
-        if (alarm->isRunning() || now.secsTo(alarm->nextRun()) >= 0 || !alarm->isEnabled())
+    // A const copy shares the list: walking the temporary that alarms() returns would copy
+    // every entry on each tick. The cheap tests come before the date arithmetic.
+    const QList<AlarmPtr> alarms = mAlarmManager.alarms();
+    for (const AlarmPtr &alarm : alarms) {
+        if (alarm->isRunning() || !alarm->isEnabled() || now.secsTo(alarm->nextRun()) >= 0)
             continue;
         alarm->setRunning(true);
         RingWidget *ringWidget = new RingWidget(mSettings, alarm, mMainWidget, nullptr);
