@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Prints the one table of bench.sh: every figure of dorvell beside its floor or peer, the
+ratio, and the goal it is held to.
+
+    table.py <core.json> <process.txt> <meta.txt> <repetitions>
+"""
+import json
+import statistics
+import sys
+
+core_path, process_path, meta_path, repetitions = sys.argv[1:5]
+
+# ------------------------------------------------------------------ inputs
+
+core = {}
+with open(core_path) as f:
+    for b in json.load(f)["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
+            name = b["run_name"].split("/iterations:")[0]
+            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+            core[name] = {"s": b["real_time"] * unit, "cpu": b["cpu_time"] * unit,
+                          "n": b.get("repetitions", repetitions), "error": b.get("error_message")}
+
+process = {}
+with open(process_path) as f:
+    for line in f:
+        parts = line.split()
+        if parts:
+            process[parts[0]] = parts[1:]
+
+meta = {}
+with open(meta_path) as f:
+    for line in f:
+        key, _, value = line.rstrip("\n").partition(" ")
+        meta[key] = value
+
+# ------------------------------------------------------------------ formatting
+
+def duration(s):
+    if s is None:
+        return "n/a"
+    if s >= 1:
+        return "%.2f s" % s
+    if s >= 1e-3:
+        return "%.3g ms" % (s * 1e3)
+    if s >= 1e-6:
+        return "%.3g µs" % (s * 1e6)
+    return "%.3g ns" % (s * 1e9)
+
+
+def mib(kib):
+    return "n/a" if kib is None else "%.1f MiB" % (kib / 1024.0)
+
+
+def ratio(a, b):
+    if a is None or b is None or b == 0:
+        return None
+    return a / b
+
+
+def show_ratio(r):
+    if r is None:
+        return "n/a"
+    return "{:,.0f}×".format(r) if r >= 100 else "%.3g×" % r
+
+
+def numbers(key):
+    values = []
+    for v in process.get(key, []):
+        try:
+            values.append(float(v))
+        except ValueError:
+            pass
+    return values
+
+
+def median(key):
+    values = numbers(key)
+    return statistics.median(values) if values else None
+
+
+rows = []
+
+
+def row(measure, value, floor, r, goal="", status=""):
+    rows.append((measure, value, floor, r, goal, status))
+
+
+def verdict(ok):
+    if ok is None:
+        return "n/a"
+    return "met" if ok else "**missed**"
+
+
+def core_s(name):
+    entry = core.get(name)
+    return entry["s"] if entry and not entry["error"] else None
+
+# ------------------------------------------------------------------ in-process
+
+sizes = (100, 10000, 100000)
+kinds = ["Once", "Minutely", "Hourly", "Daily", "Weekly", "Monthly", "Annually"]
+reps = "median of %s" % repetitions
+
+for n in sizes:
+    t, floor = core_s("BM_Tick/%d" % n), core_s("BM_TickFloor/%d" % n)
+    r = ratio(t, floor)
+    goal, status = "", ""
+    if n == 10000:
+        goal, status = "≤ 5× the floor", verdict(None if r is None else r <= 5)
+    if n == 100000:
+        share = None if t is None else t * 100.0  # one tick a second: seconds per second, %
+        goal = "well under 1 %% of a core (1 tick/s): %s" % ("n/a" if share is None else "%.3g %%" % share)
+        status = verdict(None if share is None else share < 1)
+    row("Tick over %s alarms, none due (Daemon::checkAlarms) / floor: loop over %s UTC ms values"
+        % (format(n, ","), format(n, ",")), duration(t), duration(floor), show_ratio(r), goal, status)
+
+for n in sizes:
+    t, floor = core_s("BM_Load/%d" % n), core_s("BM_LoadFloor/%d" % n)
+    r = ratio(t, floor)
+    goal, status = ("≤ 2× the floor", verdict(None if r is None else r <= 2)) if n == 10000 else ("", "")
+    row("Load %s alarms from the INI file (AlarmManager) / floor: QSettings reads the same keys"
+        % format(n, ","), duration(t), duration(floor), show_ratio(r), goal, status)
+
+for n in sizes:
+    t, floor = core_s("BM_SaveAll/%d" % n), core_s("BM_SaveAllFloor/%d" % n)
+    row("Save %s new alarms (AlarmManager::save) / floor: QSettings sets the same keys, sync"
+        % format(n, ","), duration(t), duration(floor), show_ratio(ratio(t, floor)))
+
+for n in sizes:
+    t, floor = core_s("BM_SaveOne/%d" % n), core_s("BM_SaveOneFloor/%d" % n)
+    row("Save 1 changed alarm of %s / floor: QSettings sets its keys, sync" % format(n, ","),
+        duration(t), duration(floor), show_ratio(ratio(t, floor)))
+
+for n in sizes:
+    row("Build the list window over %s alarms (MainWidget, offscreen)" % format(n, ","),
+        duration(core_s("BM_ListWindow/%d" % n)), "—", "—")
+for n in sizes:
+    row("MainWidget::refreshNextRun() over %s alarms" % format(n, ","),
+        duration(core_s("BM_RefreshNextRun/%d" % n)), "—", "—")
+
+for kind_index, kind in enumerate(kinds):
+    cells = []
+    for n in sizes:
+        t = core_s("BM_UpdateNextRun/%d/%d" % (kind_index + 1, n))
+        cells.append("%s: %s" % (format(n, ","), "n/a" if t is None else duration(t / n)))
+    row("Alarm::updateNextRun(now), %s, per alarm when done for N alarms" % kind,
+        "; ".join(cells), "—", "—")
+
+# ------------------------------------------------------------------ whole process
+
+starts = len(numbers("startup_s_dorvell"))
+peer_state = (process.get("peer_state") or ["n/a"])[0]
+peer_note = {"ok": "", "did-not-install": "alarm-clock-applet did not install",
+             "no-tray-icon": "alarm-clock-applet showed no tray icon",
+             "ended-after-start": "alarm-clock-applet ended after starting",
+             "not-run": "peer not run"}.get(peer_state, peer_state)
+
+
+def peer_row(measure, value_key, fmt, reference_value):
+    if peer_state != "ok" and not numbers(value_key):
+        row(measure, "— (%s)" % peer_note, "", "")
+        return
+    v = median(value_key)
+    row(measure, fmt(v), fmt(reference_value), show_ratio(ratio(v, reference_value)), "peer, no goal")
+
+
+d, ref = median("startup_s_dorvell"), median("startup_s_reference")
+r = ratio(d, ref)
+row("Start-up to the tray icon embedded in trayer, median of %d starts / floor: reference tray program"
+    % starts, duration(d), duration(ref), show_ratio(r), "≤ 1.5× the reference",
+    verdict(None if r is None else r <= 1.5))
+peer_row("Peer alarm-clock-applet start-up to its tray icon, median of %d starts / reference"
+         % len(numbers("startup_s_peer")), "startup_s_peer", duration, ref)
+
+d, ref = median("rss_start_kib_dorvell"), median("rss_start_kib_reference")
+r = ratio(d, ref)
+row("Resident memory after start with %s alarms (VmRSS), median of %d / reference"
+    % ((process.get("alarms") or ["100"])[0], starts), mib(d), mib(ref), show_ratio(r),
+    "≤ 1.5× the reference", verdict(None if r is None else r <= 1.5))
+row("  proportional share (Pss) of the same", mib(median("pss_start_kib_dorvell")),
+    mib(median("pss_start_kib_reference")),
+    show_ratio(ratio(median("pss_start_kib_dorvell"), median("pss_start_kib_reference"))))
+peer_row("Peer alarm-clock-applet resident memory after start / reference", "rss_start_kib_peer", mib, ref)
+rung = median("rss_rung_kib_dorvell")
+row("Resident memory after one alarm rang with sound (window open) / reference after start",
+    mib(rung), mib(ref), show_ratio(ratio(rung, ref)), "no goal")
+row("  the same after all %d alarms rang (%d windows open)" % (len(numbers("ring_window_s")), len(numbers("ring_window_s"))),
+    mib(median("rss_rung_all_kib_dorvell")), mib(ref), show_ratio(ratio(median("rss_rung_all_kib_dorvell"), ref)))
+
+tick_hz = median("clock_ticks_per_s") or 100
+idle_s = median("idle_seconds") or 60
+runs = len(numbers("idle_ns_dorvell"))
+
+
+def cpu_cell(label):
+    ns, ticks = median("idle_ns_" + label), median("idle_ticks_" + label)
+    if ns is None:
+        return "n/a", None
+    return "%s (%g ticks of %g ms)" % (duration(ns / 1e9), ticks, 1000.0 / tick_hz), ns
+
+
+dcell, dns = cpu_cell("dorvell")
+rcell, rns = cpu_cell("reference")
+r = ratio(dns, rns)
+row("CPU time over %d s of waiting with 100 alarms, median of %d windows (scheduler; utime+stime ticks) / reference"
+    % (idle_s, runs), dcell, rcell, show_ratio(r), "≤ 1.5× the reference",
+    verdict(None if r is None else r <= 1.5))
+if peer_state == "ok" and numbers("idle_ns_peer"):
+    pcell, pns = cpu_cell("peer")
+    row("Peer alarm-clock-applet CPU time over %d s of waiting / reference" % idle_s, pcell, rcell,
+        show_ratio(ratio(pns, rns)), "peer, no goal")
+else:
+    row("Peer alarm-clock-applet CPU time while waiting", "— (%s)" % peer_note, "", "")
+
+windows = numbers("ring_window_s")
+missing_windows = process.get("ring_window_s", []).count("missing")
+rings = len(process.get("ring_window_s", []))
+if windows:
+    ok = missing_windows == 0 and all(1.0 <= w <= 1.25 for w in windows)
+    row("Ring window mapped after the alarm's time, %d alarms: median (min–max)" % rings,
+        "%.3f s (%.3f–%.3f)%s" % (statistics.median(windows), min(windows), max(windows),
+                                  ", %d missing" % missing_windows if missing_windows else ""),
+        "—", "—", "every one in 1.0–1.25 s", verdict(ok))
+sounds = numbers("ring_sound_after_window_s")
+missing_sounds = process.get("ring_sound_after_window_s", []).count("missing")
+if sounds:
+    ok = missing_sounds == 0 and all(s <= 0.3 for s in sounds)
+    row("First sound on the sink after the ring window mapped, %d alarms: median (min–max)" % rings,
+        "%.3f s (%.3f–%.3f)%s" % (statistics.median(sounds), min(sounds), max(sounds),
+                                  ", %d missing" % missing_sounds if missing_sounds else ""),
+        "—", "—", "every one ≤ 0.3 s", verdict(ok))
+commands = numbers("ring_command_s")
+if commands:
+    row("Alarm's command run after its time (its `date` stamp), %d alarms: median (min–max)" % rings,
+        "%.3f s (%.3f–%.3f)" % (statistics.median(commands), min(commands), max(commands)), "—", "—")
+
+# ------------------------------------------------------------------ output
+
+print("# dorvell benchmark results\n")
+print("- Date: %s" % meta.get("date", "n/a"))
+print("- Machine: %s, %s cores, %s memory; %s" % (meta.get("cpu"), meta.get("cores"),
+                                                   meta.get("memory"), meta.get("system")))
+print("- Qt %s; time zone %s" % (meta.get("qt"), meta.get("zone")))
+print("- Load average (1, 5, 15 min): before %s; between the two parts %s; after %s "
+      "(waited %s s for the 1-minute figure to fall under 0.5)"
+      % (meta.get("load_before"), meta.get("load_between"), meta.get("load_after"),
+         meta.get("waited_s")))
+print("- In-process times: wall-clock %s repetitions (Google Benchmark, Release build, "
+      "offscreen). Whole-process: %d starts of each program, %d waiting windows, %d alarms rung, "
+      "on Xvfb with openbox, trayer and a PulseAudio null sink." % (reps, starts, runs, rings))
+if peer_note:
+    print("- Peer: %s." % peer_note)
+else:
+    print("- Peer: Debian's alarm-clock-applet %s, started with --hidden, run as a black box."
+          % (process.get("peer_version") or ["?"])[0])
+print()
+print("| Measure | dorvell | Floor or peer | Ratio | Goal | Status |")
+print("|---|---|---|---|---|---|")
+for measure, value, floor, r, goal, status in rows:
+    print("| %s | %s | %s | %s | %s | %s |" % (measure, value, floor, r, goal, status))
