@@ -1,5 +1,5 @@
 """Prints the command line that a desktop entry's Exec key runs, one argument per line
-(NUL-separated with -0), following the Desktop Entry Specification: the value is unescaped
+(NUL-separated with -0), following the freedesktop.org desktop entry rules: the value is unescaped
 as a string, then split into arguments with its double-quote rules, then %% becomes %.
 Any other field code, and any reserved character outside quotes, is an error.
 
