@@ -93,6 +93,7 @@ def main():
     parser.add_argument("--loaded-by", type=float, required=True)
     parser.add_argument("--stopped", type=float, required=True)
     parser.add_argument("--late", type=float, required=True)
+    parser.add_argument("--speed", type=float, default=1.0)
     args = parser.parse_args()
 
     actions = {key: [] for key in ALARMS}
@@ -117,6 +118,7 @@ def main():
                           % (key, len(done), len(rings)))
             continue
         previous = ("load", args.loaded_after, args.loaded_by)
+        worst = None  # the least room left below the latest allowed moment
         for index, ring in enumerate(rings):
             window = due_window(alarm, previous, args.late)
             if window is None:
@@ -132,6 +134,8 @@ def main():
                 faults.append("%s ring %d at %s: late, due by %s (after %s at %s)"
                               % (key, index + 1, show(ring), show(high), previous[0], show(previous[1])))
                 break
+            room = high - ring
+            worst = room if worst is None else min(worst, room)
             if index < len(done):
                 previous = done[index]
         else:
@@ -158,9 +162,12 @@ def main():
             if not least <= len(rings) <= most:
                 faults.append("%s: rang %d times, the schedule says %s" % (
                     key, len(rings), least if least == most else "%d to %d" % (least, most)))
-        print("%-6s %3d rings, %3d windows handled (%d snoozed), last at %s"
+        print("%-6s %3d rings, %3d windows handled (%d snoozed), last at %s; the latest came "
+              "%.1f s of the real clock after its time, %.1f s allowed"
               % (key, len(rings), len(done), sum(1 for kind, _, _ in done if kind == "snooze"),
-                 show(rings[-1]) if rings else "-"))
+                 show(rings[-1]) if rings else "-",
+                 (args.late - worst) / args.speed if worst is not None else 0,
+                 args.late / args.speed))
 
     for fault in faults:
         print("FAULT: " + fault)

@@ -53,9 +53,27 @@ fd_count() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
 # keeps its X window.
 x_window_count() { xdotool search --pid "$1" 2>/dev/null | wc -l; }
 
-# zombie_children <pid>: print the children of <pid> that ended and were never reaped.
+# zombie_children <pid>: print the children of <pid> that ended and were not reaped yet.
 zombie_children() {
     ps --ppid "$1" -o pid=,stat=,args= 2>/dev/null | awk '$2 ~ /^Z/'
+}
+
+# lasting_zombies <pid>: print the children of <pid> that ended and stay unreaped. Starting a
+# detached command forks a go-between that ends at once and is reaped as soon as the command
+# runs, so a zombie seen for a moment is no fault; one still there seconds later is.
+lasting_zombies() {
+    local seen
+    seen=$(zombie_children "$1" | awk '{ print $1 }')
+    [[ -n $seen ]] || return 0
+    _zombies_reaped() {
+        local z
+        for z in $seen; do
+            [[ $(ps -o stat= -p "$z" 2>/dev/null) == Z* ]] && return 1
+        done
+        return 0
+    }
+    wait_for 10 _zombies_reaped 2>/dev/null && return 0
+    zombie_children "$1" | grep -wFf <(printf '%s\n' $seen)
 }
 
 # ---------------------------------------------------------------- a fast clock

@@ -93,7 +93,7 @@ sample() { # sample <early|late> <id of the open window>
         fi
     done
     low[$1.count]=$(( ${low[$1.count]:-0} + 1 ))
-    z=$(zombie_children "$pid")
+    z=$(lasting_zombies "$pid")
     [[ -z $z ]] || fail "zombie children of the program: $z"
 }
 hold_and_sample() { # hold_and_sample <early|late> <id>
@@ -148,7 +148,7 @@ while :; do
     unset seen
     sleep 0.05
 done
-zombies=$(zombie_children "$pid")
+zombies=$(lasting_zombies "$pid")
 [[ -z $zombies ]] || fail "zombie children of the program at the end: $zombies"
 stopped=$(program_now)
 kill -TERM "$pid"
@@ -161,7 +161,7 @@ pass "SIGTERM at $(show_time "$stopped") ended the program with 0"
 
 "$SESSION_PYTHON" "$here/day_check.py" --events "$events" --fired "$work" \
     --loaded-after "$(epoch "$start")" --loaded-by "$loaded_by" --stopped "$stopped" \
-    --late "$(( late_real * speed ))" || fail "the rings do not follow the schedule"
+    --late "$(( late_real * speed ))" --speed "$speed" || fail "the rings do not follow the schedule"
 [[ -n ${measured_early:-} && -n ${measured_late:-} ]] ||
     fail "the program was not measured with one ring window open: ${low[early.count]:-0} samples early, ${low[late.count]:-0} late"
 pass "after the first hour: $(footprint early)"
