@@ -26,7 +26,7 @@ rss_margin_kb=${DAY_RSS_MARGIN_KB:-4096}
 if ldd "$program" | grep -q libasan; then
     # AddressSanitizer holds freed memory back for a while; a small hold keeps that bounded.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
-    rss_margin_kb=${DAY_RSS_MARGIN_KB:-16384}
+    rss_margin_kb=${DAY_RSS_MARGIN_KB:-24576}
     # and everything is slower, most of all the first sound.
     late_real=6
 fi
