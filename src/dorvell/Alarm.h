@@ -9,6 +9,8 @@
 #include <boost/array.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <limits>
+
 namespace dorvell {
 
 enum AlarmType {
@@ -36,7 +38,7 @@ public:
           const QString &fileName, const QString &commandLine)
         : mId(id), mType(type), mEnabled(enabled), mName(name), mMessage(message), mTime(time),
           mWeekMask(weekMask), mFileName(fileName), mCommandLine(commandLine), mChanged(false),
-          mRunning(false)
+          mRunning(false), mNextRunMSecsZone(0), mNextRunMSecs(0)
     {
         updateNextRun();
     }
@@ -92,6 +94,7 @@ public:
     {
         mChanged = true;
         mEnabled = enabled;
+        markDueStateChanged();
     }
     void setName(const QString &name)
     {
@@ -125,8 +128,36 @@ public:
     }
 
     void setChanged(bool changed) { mChanged = changed; }
-    void setRunning(bool running) { mRunning = running; }
-    void setNextRun(const QDateTime &nextRun) { mNextRun = nextRun; }
+    void setRunning(bool running)
+    {
+        mRunning = running;
+        markDueStateChanged();
+    }
+    void setNextRun(const QDateTime &nextRun)
+    {
+        mNextRun = nextRun;
+        mNextRunMSecsZone = 0;
+        markDueStateChanged();
+    }
+
+    // A number that grows whenever anything the tick's due test reads changes, in any alarm or
+    // in the list of alarms: the tick can tell that nothing it looked at has moved since.
+    static quint64 dueStateGeneration() { return dueStateCounter(); }
+    static void markDueStateChanged() { ++dueStateCounter(); }
+
+    // The next run in milliseconds since 1970-01-01T00:00:00Z, worked out under the local time
+    // zone of `zoneGeneration` (see TimeZoneWatch, whose generations start at 1) and kept until
+    // the next run or the zone changes: the tick asks for it every second, and each conversion
+    // of a local time costs a look at the zone file. An invalid next run lies at the far end.
+    qint64 nextRunMSecsSinceEpoch(quint64 zoneGeneration) const
+    {
+        if (mNextRunMSecsZone != zoneGeneration) {
+            mNextRunMSecs = mNextRun.isValid() ? mNextRun.toMSecsSinceEpoch()
+                                               : std::numeric_limits<qint64>::max();
+            mNextRunMSecsZone = zoneGeneration;
+        }
+        return mNextRunMSecs;
+    }
 
     void updateNextRun() { updateNextRun(QDateTime::currentDateTime()); }
 
@@ -134,7 +165,7 @@ public:
     void updateNextRun(const QDateTime &currentTime)
     {
         if (!mTime.date().isValid() || !mTime.time().isValid()) {
-            mNextRun = never();
+            setNextRun(never());
             return;
         }
         QDateTime now = currentTime;
@@ -211,7 +242,7 @@ public:
             break;
         }
 
-        mNextRun = laterOccurrence(next, currentTime);
+        setNextRun(laterOccurrence(next, currentTime));
     }
 
     QString description() const
@@ -299,6 +330,12 @@ private:
         return text;
     }
 
+    static quint64 &dueStateCounter()
+    {
+        static quint64 counter = 1;
+        return counter;
+    }
+
     QString mId;
     AlarmType mType;
     bool mEnabled;
@@ -311,6 +348,8 @@ private:
     bool mChanged;
     bool mRunning;
     QDateTime mNextRun;
+    mutable quint64 mNextRunMSecsZone; // 0: not worked out
+    mutable qint64 mNextRunMSecs;
 };
 
 typedef boost::shared_ptr<Alarm> AlarmPtr;

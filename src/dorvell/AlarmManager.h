@@ -41,6 +41,7 @@ public:
             groups.insert(group);
         }
         mChanged = false;
+        Alarm::markDueStateChanged();
     }
 
     void clear()
@@ -48,6 +49,7 @@ public:
         mChanged = !mAlarmsList.isEmpty();
         mAlarmsList.clear();
         mAlarmsMap.clear();
+        Alarm::markDueStateChanged();
     }
 
     QList<AlarmPtr> alarms() const { return mAlarmsList; }
@@ -62,6 +64,7 @@ public:
         mAlarmsList.append(alarm);
         mAlarmsMap.insert(alarm->id(), alarm);
         mChanged = true;
+        Alarm::markDueStateChanged();
     }
 
     void remove(AlarmPtr alarm)
@@ -74,6 +77,7 @@ public:
         }
         mAlarmsMap.remove(alarm->id());
         mChanged = true;
+        Alarm::markDueStateChanged();
     }
 
     // Writes the changed records and, when the set of alarms changed, the id list, then makes

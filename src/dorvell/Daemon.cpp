@@ -2,6 +2,8 @@
 
 #include "MainWidget.h"
 #include "RingWidget.h"
+#include "Sound.h"
+#include "TimeZoneWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <limits>
 
 namespace dorvell {
 
@@ -46,6 +49,15 @@ Daemon::Daemon(QSettings *settings)
 
 Daemon::~Daemon()
 {
+    // Ring windows have no parent and delete themselves only when closed. Those still open
+    // go now, while the sound system can still stop their players in order; left to the end
+    // of the process they are torn down after the audio server's connection.
+    QList<RingWidget *> ringWidgets;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (RingWidget *ringWidget = qobject_cast<RingWidget *>(widget))
+            ringWidgets.append(ringWidget);
+    }
+    qDeleteAll(ringWidgets);
     delete mMainWidget;
 }
 
@@ -72,15 +84,38 @@ void Daemon::keepTicksAfterWholeSeconds(int msec)
     mTimer->start(1000 - msec + tickOffset);
 }
 
+// How long before an alarm's time the audio back end is loaded, if no sound has loaded it yet:
+// soon enough for the first ring window to open on time, late enough that a program whose
+// alarms are far off does not carry the back end's memory all day.
+const qint64 soundPreparationMSecs = 60 * 1000;
+
 void Daemon::checkAlarms(const QDateTime &now)
 {
     bool fired = false;
+    // An alarm is due when now.secsTo(nextRun) < 0, that is when the clock is at least one whole
+    // second past its next run. The same test on the next runs kept in milliseconds spares a
+    // conversion of each local time on every tick.
+    const qint64 dueBefore = now.toMSecsSinceEpoch() - 999;
+    const quint64 zone = TimeZoneWatch::generation();
+    // When no alarm, no flag, no next run and not the zone changed since the last walk, that
+    // walk's soonest next run tells whether anything is due; a walk would find the same.
+    if (zone == mLastWalk.zone && Alarm::dueStateGeneration() == mLastWalk.dueState &&
+        mLastWalk.soonest >= dueBefore) {
+        prepareSoundAhead(mLastWalk.soonest, dueBefore);
+        return;
+    }
     // A const copy shares the list: walking the temporary that alarms() returns would copy
     // every entry on each tick. The cheap tests come before the date arithmetic.
     const QList<AlarmPtr> alarms = mAlarmManager.alarms();
+    qint64 soonest = std::numeric_limits<qint64>::max();
     for (const AlarmPtr &alarm : alarms) {
-        if (alarm->isRunning() || !alarm->isEnabled() || now.secsTo(alarm->nextRun()) >= 0)
+        if (alarm->isRunning() || !alarm->isEnabled())
             continue;
+        const qint64 nextRun = alarm->nextRunMSecsSinceEpoch(zone);
+        if (nextRun >= dueBefore) {
+            soonest = qMin(soonest, nextRun);
+            continue;
+        }
         alarm->setRunning(true);
         RingWidget *ringWidget = new RingWidget(mSettings, alarm, mMainWidget, nullptr);
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
@@ -89,6 +124,16 @@ void Daemon::checkAlarms(const QDateTime &now)
     }
     if (fired)
         mMainWidget->refreshNextRun();
+    mLastWalk.zone = zone;
+    mLastWalk.dueState = Alarm::dueStateGeneration();
+    mLastWalk.soonest = soonest;
+    prepareSoundAhead(soonest, dueBefore);
+}
+
+void Daemon::prepareSoundAhead(qint64 soonestNextRun, qint64 dueBefore)
+{
+    if (!Sound::isBackendPrepared() && soonestNextRun < dueBefore + soundPreparationMSecs)
+        Sound::prepareBackend();
 }
 
 void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)

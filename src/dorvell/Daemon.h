@@ -45,6 +45,16 @@ private slots:
 
 private:
     void keepTicksAfterWholeSeconds(int msec);
+    void prepareSoundAhead(qint64 soonestNextRun, qint64 dueBefore);
+
+    // What the last walk over the alarms saw: the zone and due-state generations it ran
+    // under (0: no walk yet) and the soonest next run of an enabled alarm that was not ringing.
+    struct Walk
+    {
+        quint64 zone = 0;
+        quint64 dueState = 0;
+        qint64 soonest = 0;
+    };
 
     QTimer *mTimer;
     QSettings *mSettings;
@@ -52,6 +62,7 @@ private:
     MainWidget *mMainWidget;
     QMenu *mTrayMenu;
     AlarmManager mAlarmManager;
+    Walk mLastWalk;
 };
 
 } // namespace dorvell

@@ -17,6 +17,11 @@ public:
 
     void play();
 
+    // The first player of the process loads the audio back end, which takes a second or more;
+    // doing that ahead of time lets the first ring window open on time. Cheap once done.
+    static void prepareBackend();
+    static bool isBackendPrepared();
+
 private:
     struct Private;
     Private *d;

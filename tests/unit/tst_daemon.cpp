@@ -3,6 +3,7 @@
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "SignalWatcher.h"
+#include "Sound.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
@@ -10,7 +11,10 @@
 #include <QMessageBox>
 #include <QTreeView>
 
+#include <QRandomGenerator>
+
 #include <csignal>
+#include <ctime>
 
 using namespace dorvell;
 using namespace dorvell::test;
@@ -46,10 +50,16 @@ private slots:
     void cleanup();
 
     void startsWithTrayIconAndHiddenList();
+    // Before any test that rings: it needs a process whose audio back end is not loaded yet.
+    void soundBackendIsLoadedAMinuteAhead();
     void dueAlarmsOpenRingWindowsInListOrder();
     void dueBoundary_data();
     void dueBoundary();
+    void dueMeansSecsToIsNegative();
+    void dueFollowsAChangeOfTimeZone();
+    void ticksAgreeWithTheDueTestThroughEdits();
     void runningAndDisabledAlarmsAreSkipped();
+    void endingTheProgramDeletesOpenRingWindows();
     void doubleClickShowsTheList();
     void quitSavesTheAlarms();
     void failedQuitSaveIsReported();
@@ -102,6 +112,36 @@ void DaemonTest::startsWithTrayIconAndHiddenList()
     QCOMPARE(mDaemon->alarmManager()->alarms().size(), 1);
 }
 
+static bool gstreamerIsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libgstreamer-1.0");
+}
+
+// Loading the sound system makes the first ring window of a run late by a second or more, so
+// it is loaded shortly before the first enabled alarm is due, not when the window opens.
+void DaemonTest::soundBackendIsLoadedAMinuteAhead()
+{
+    prepare({makeAlarm("soon"), makeAlarm("off")});
+    QVERIFY(!Sound::isBackendPrepared());
+    QVERIFY(!gstreamerIsLoaded());
+    const QDateTime now = QDateTime::currentDateTime();
+    AlarmManager *manager = mDaemon->alarmManager();
+    manager->alarm("soon")->setNextRun(now.addSecs(90));
+    manager->alarm("off")->setNextRun(now.addSecs(10));
+    manager->alarm("off")->setEnabled(false);
+
+    mDaemon->checkAlarms(now);
+    mDaemon->checkAlarms(now.addSecs(29));
+    QVERIFY(!Sound::isBackendPrepared());
+    QVERIFY(!gstreamerIsLoaded());
+
+    mDaemon->checkAlarms(now.addSecs(31));
+    QVERIFY(Sound::isBackendPrepared());
+    QVERIFY(gstreamerIsLoaded());
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 0);
+}
+
 void DaemonTest::dueAlarmsOpenRingWindowsInListOrder()
 {
     prepare({makeAlarm("first"), makeAlarm("idle"), makeAlarm("second")});
@@ -129,6 +169,21 @@ void DaemonTest::dueAlarmsOpenRingWindowsInListOrder()
         QVERIFY(ring->testAttribute(Qt::WA_DeleteOnClose));
 }
 
+// A ring window left open at quit must go with the program, before the sound system does.
+void DaemonTest::endingTheProgramDeletesOpenRingWindows()
+{
+    prepare({makeAlarm("a"), makeAlarm("b")});
+    const QDateTime now = QDateTime::currentDateTime();
+    mDaemon->alarmManager()->alarm("a")->setNextRun(now.addSecs(-5));
+    mDaemon->alarmManager()->alarm("b")->setNextRun(now.addSecs(-5));
+    mDaemon->checkAlarms(now);
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 2);
+    QPointer<RingWidget> ring = topLevelsOf<RingWidget>().first();
+    mDaemon.reset();
+    QVERIFY(ring.isNull());
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 0);
+}
+
 void DaemonTest::dueBoundary_data()
 {
     QTest::addColumn<qint64>("offsetMsecs");
@@ -150,6 +205,167 @@ void DaemonTest::dueBoundary()
     mDaemon->checkAlarms(now);
     QCOMPARE(topLevelsOf<RingWidget>().size(), fires ? 1 : 0);
     QCOMPARE(mDaemon->alarmManager()->alarm("a")->isRunning(), fires);
+}
+
+namespace {
+
+// Sets the local time zone for one scope, as a user's TZ would.
+class LocalZone
+{
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : mOld(qgetenv("TZ")), mHadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        set(zone);
+    }
+    ~LocalZone()
+    {
+        if (mHadOld)
+            set(mOld);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    void set(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray mOld;
+    bool mHadOld;
+};
+
+} // namespace
+
+// The tick keeps next runs in milliseconds between ticks; whatever the clock and the next run,
+// an alarm fires exactly when QDateTime::secsTo says the next run is a whole second past.
+void DaemonTest::dueMeansSecsToIsNegative()
+{
+    LocalZone zone("Europe/Berlin");
+    prepare({makeAlarm("a")});
+    const AlarmPtr alarm = mDaemon->alarmManager()->alarm("a");
+    // Around midnight, both DST changes of 2026 and a date before 1970, with odd milliseconds.
+    const QList<QDateTime> moments = {
+        QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59, 700)),
+        QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59, 500)),
+        QDateTime(QDate(2026, 10, 25), QTime(2, 30, 0, 250)),
+        QDateTime(QDate(2026, 10, 25), QTime(2, 30, 0, 250)).addSecs(3600),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 0, 0, 1)),
+    };
+    QRandomGenerator random(20261216);
+    int fired = 0;
+    for (const QDateTime &moment : moments) {
+        for (int i = 0; i < 60; ++i) {
+            const QDateTime now = moment.addMSecs(random.bounded(-4000, 4000));
+            const QDateTime nextRun = moment.addMSecs(random.bounded(-4000, 4000));
+            alarm->setNextRun(nextRun);
+            mDaemon->checkAlarms(now);
+            const bool due = now.secsTo(nextRun) < 0;
+            QVERIFY2(alarm->isRunning() == due, qPrintable(now.toString(Qt::ISODateWithMs) + " / " +
+                                                           nextRun.toString(Qt::ISODateWithMs)));
+            for (RingWidget *ring : topLevelsOf<RingWidget>())
+                delete ring;
+            alarm->setRunning(false);
+            fired += due ? 1 : 0;
+        }
+    }
+    // Both answers came up often enough for the comparison to mean something.
+    QVERIFY(fired > 50 && fired < 250);
+}
+
+// A next run is a local time: when the zone changes under the running program, the same wall
+// time lies at another moment, and the check must follow.
+void DaemonTest::dueFollowsAChangeOfTimeZone()
+{
+    LocalZone zone("Europe/Berlin");
+    prepare({makeAlarm("a")});
+    const AlarmPtr alarm = mDaemon->alarmManager()->alarm("a");
+    const QDate day(2026, 7, 14);
+    alarm->setNextRun(QDateTime(day, QTime(12, 0)));
+    mDaemon->checkAlarms(QDateTime(day, QTime(11, 0)));
+    QVERIFY(!alarm->isRunning());
+
+    // 12:00 in New York is 18:00 in Berlin: at 11:00 there it is not due yet, at 12:00:01 it is.
+    zone.set("America/New_York");
+    mDaemon->checkAlarms(QDateTime(day, QTime(11, 0)));
+    QVERIFY(!alarm->isRunning());
+    mDaemon->checkAlarms(QDateTime(day, QTime(12, 0, 1)));
+    QVERIFY(alarm->isRunning());
+}
+
+// A tick may skip the walk when nothing has changed since a walk that found nothing due. Through
+// a long run of edits, ring windows closing, alarms added and removed and a clock that moves
+// both ways, every tick opens exactly the windows the due test names, in list order.
+void DaemonTest::ticksAgreeWithTheDueTestThroughEdits()
+{
+    prepare({makeAlarm("0"), makeAlarm("1"), makeAlarm("2"), makeAlarm("3")});
+    AlarmManager *manager = mDaemon->alarmManager();
+    QRandomGenerator random(161226);
+    QDateTime now = QDateTime::currentDateTime();
+    auto around = [&](int secs) { return now.addMSecs(random.bounded(-secs * 1000, secs * 1000)); };
+    for (const AlarmPtr &alarm : manager->alarms())
+        alarm->setNextRun(around(20));
+    // Made ahead, so that only adding them to the list tells the tick about them.
+    QList<AlarmPtr> spares;
+    for (int i = 4; i < 40; ++i) {
+        spares << makeAlarm(QString::number(i));
+        spares.last()->setNextRun(around(60));
+    }
+    int rings = 0;
+    for (int step = 0; step < 600; ++step) {
+        const QList<AlarmPtr> alarms = manager->alarms();
+        const AlarmPtr some =
+            alarms.isEmpty() ? AlarmPtr() : alarms.at(random.bounded(alarms.size()));
+        switch (random.bounded(8)) {
+        case 0:
+            if (some)
+                some->setNextRun(around(10));
+            break;
+        case 1:
+            if (some)
+                some->setEnabled(!some->isEnabled());
+            break;
+        case 2: {
+            const QList<RingWidget *> rings = topLevelsOf<RingWidget>();
+            if (!rings.isEmpty())
+                rings.at(random.bounded(rings.size()))->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
+        case 3:
+            if (!spares.isEmpty())
+                manager->add(spares.takeFirst());
+            break;
+        case 4:
+            if (some && !some->isRunning() && alarms.size() > 2)
+                manager->remove(some);
+            break;
+        case 5:
+            // The clock jumps back a little, as after a time adjustment.
+            now = now.addMSecs(-random.bounded(3000));
+            break;
+        default:
+            now = now.addMSecs(random.bounded(1500));
+            break;
+        }
+        QStringList expected;
+        for (const AlarmPtr &alarm : manager->alarms()) {
+            if (alarm->isEnabled() && !alarm->isRunning() && now.secsTo(alarm->nextRun()) < 0)
+                expected << alarm->name();
+        }
+        ShowRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        mDaemon->checkAlarms(now);
+        qApp->removeEventFilter(&recorder);
+        QVERIFY2(recorder.titles == expected,
+                 qPrintable(QStringLiteral("step %1: opened [%2], due [%3]")
+                                .arg(step)
+                                .arg(recorder.titles.join(", "), expected.join(", "))));
+        rings += expected.size();
+    }
+    QVERIFY(rings > 20);
 }
 
 void DaemonTest::runningAndDisabledAlarmsAreSkipped()

@@ -1,0 +1,21 @@
+#ifndef DORVELL_TIMEZONEWATCH_H
+#define DORVELL_TIMEZONEWATCH_H
+
+#include <QtGlobal>
+
+namespace dorvell {
+
+// Tells when the rules of local time may have changed: the TZ variable, or the zone file
+// that /etc/localtime names (a new link target, or the file replaced by a tzdata update).
+// Values worked out from a local time under one generation stay right until the next.
+class TimeZoneWatch
+{
+public:
+    // Looks at the zone once and returns its generation, a number from 1 up that grows with
+    // every change seen. One count for the whole process.
+    static quint64 generation();
+};
+
+} // namespace dorvell
+
+#endif
