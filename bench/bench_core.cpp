@@ -200,6 +200,21 @@ void BM_Tick(benchmark::State &state)
 }
 BENCHMARK(BM_Tick)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The tick after an edit anywhere in the list: it has to walk every alarm again.
+void BM_TickAfterEdit(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    TickSetup &setup = tickSetup(n);
+    for (auto _ : state) {
+        Alarm::markDueStateChanged();
+        setup.daemon.checkAlarms(setup.now);
+    }
+    if (openTopLevels() != 0)
+        state.SkipWithError("an alarm was due: a ring window opened");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_TickAfterEdit)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 // The floor of a tick: N precomputed UTC millisecond values compared with now.
 void BM_TickFloor(benchmark::State &state)
 {

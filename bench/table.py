@@ -116,6 +116,11 @@ for n in sizes:
         % (format(n, ","), format(n, ",")), duration(t), duration(floor), show_ratio(r), goal, status)
 
 for n in sizes:
+    t, floor = core_s("BM_TickAfterEdit/%d" % n), core_s("BM_TickFloor/%d" % n)
+    row("  the same tick right after an edit, which walks all %s alarms / floor" % format(n, ","),
+        duration(t), duration(floor), show_ratio(ratio(t, floor)))
+
+for n in sizes:
     t, floor = core_s("BM_Load/%d" % n), core_s("BM_LoadFloor/%d" % n)
     r = ratio(t, floor)
     goal, status = ("≤ 2× the floor", verdict(None if r is None else r <= 2)) if n == 10000 else ("", "")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then the unit tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test, then the unit, endurance and end-to-end tests once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -13,6 +13,6 @@ ctest --test-dir "$root/build/test" --output-on-failure || failed=1
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:fast_unwind_on_malloc=0 \
 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir "$root/build/asan" --output-on-failure -L unit || failed=1
+  ctest --test-dir "$root/build/asan" --output-on-failure -L 'unit|endurance' || failed=1
 
 exit $failed
