@@ -1,12 +1,26 @@
 #ifndef DORVELL_APPLICATION_H
 #define DORVELL_APPLICATION_H
 
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSettings;
+
 namespace dorvell {
 
 // Application-wide settings made once at start-up, after the QApplication exists: the program
 // keeps running with every window closed, windows and the tray show the clock, and Phonon's
 // state type is known to the meta-type system.
 void prepareApplication();
+
+// The settings file at `path`, opened the way the program starts: values that Qt's INI reader
+// does not survive are first taken out of the file (see guardSettingsFile()). What was done is
+// told in one line each, on the standard error or, when given, into `messages`. When the file
+// cannot be rewritten, the settings are read from a copy without those values in a new
+// temporary folder, and changes are saved there.
+std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages = nullptr);
 
 } // namespace dorvell
 

@@ -10,8 +10,9 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     dorvell::prepareApplication();
 
-    QSettings settings(QStringLiteral("dorvell.ini"), QSettings::IniFormat);
-    dorvell::Daemon daemon(&settings);
+    const std::unique_ptr<QSettings> settings =
+        dorvell::openSettings(QStringLiteral("dorvell.ini"));
+    dorvell::Daemon daemon(settings.get());
 
     dorvell::SignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &dorvell::SignalWatcher::signalled, &daemon,

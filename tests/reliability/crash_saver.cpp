@@ -12,6 +12,7 @@
 //                               prints "generation N", or what is wrong and exits 1
 
 #include "AlarmManager.h"
+#include "Application.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -122,8 +123,8 @@ int main(int argc, char **argv)
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    QSettings settings(QStringLiteral("dorvell.ini"), QSettings::IniFormat);
-    AlarmManager manager(&settings);
+    const std::unique_ptr<QSettings> settings = openSettings(QStringLiteral("dorvell.ini"));
+    AlarmManager manager(settings.get());
     if (mode == QLatin1String("check"))
         return check(manager, count);
 

@@ -34,7 +34,7 @@ start=$SECONDS
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work/corpus" "$seeds" \
     >"$work/log" 2>&1
 status=$?
-grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|new_units_added)|left out' \
+grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|new_units_added)|taken out' \
     "$work/log"
 if (( status != 0 )); then
     echo "FAIL: the fuzzer ended with status $status after $((SECONDS - start)) s; its log:" >&2

@@ -1,20 +1,23 @@
 // Settings files that Qt's own settings code cannot read or write back, through the program's
-// start-up and save paths. The program must start, and an edit must either be saved or be
-// reported as not saved; it must never end on its own.
+// start-up and save paths. The program must start with every alarm that is still whole, keep
+// the file as it was beside it, and save; it must never end on its own.
 //
-// Serialised values ("@Variant(...)", "@DateTime(...)") that do that to Qt 5.15:
+// Serialised values ("@Variant(...)", "@DateTime(...)") that Qt 5.15 does not survive:
 //   - a list that claims more items than can be allocated: reading the group it is in throws
 //     std::bad_alloc, and so does every save, which parses the whole file again;
 //   - a polygon that claims as many points: reading the group it is in crashes;
 //   - a time in a zone that this machine does not know: Qt keeps it with a null zone and
 //     crashes when it writes it back, which every save of the file does, wherever it is.
-// A row that crashes ends this program; the rows after it then do not run.
+// openSettings() takes their lines out of the file before QSettings reads it. Each row runs in
+// a child process, so that a crash fails that row only.
 
 #include "AlarmManager.h"
+#include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -71,24 +74,38 @@ private:
 void HostileFileTest::startsAndSaves_data()
 {
     QTest::addColumn<QByteArray>("ini");
+    // The alarms that must be loaded, in order: those listed whose record keeps a type.
+    QTest::addColumn<QStringList>("loaded");
+    const QStringList good{QStringLiteral("good")};
+    // The id list itself is lost; the records stay in the file.
     QTest::newRow("id list too long to allocate")
-        << "[General]\nalarm_ids=" + hugeList + "\n" + goodAlarm;
+        << "[General]\nalarm_ids=" + hugeList + "\n" + goodAlarm << QStringList();
+    QTest::newRow("id list given twice, the second too long to allocate")
+        << "[General]\nalarm_ids=good\nalarm_ids=" + hugeList + "\n" + goodAlarm << good;
     QTest::newRow("week days too long to allocate")
         << "[General]\nalarm_ids=good, bad\n[alarm_bad]\ntype=5\nweek_mask=" + hugeList + "\n" +
-               goodAlarm;
+               goodAlarm
+        << QStringList({QStringLiteral("good"), QStringLiteral("bad")});
     QTest::newRow("window size too long to allocate")
-        << "[General]\nalarm_ids=good\n[main_widget]\nsize=" + hugeList + "\n" + goodAlarm;
+        << "[General]\nalarm_ids=good\n[main_widget]\nsize=" + hugeList + "\n" + goodAlarm << good;
     QTest::newRow("time that is a polygon too long to allocate")
         << "[General]\nalarm_ids=good, bad\n[alarm_bad]\ntype=4\ntime=" + hugePolygon + "\n" +
-               goodAlarm;
+               goodAlarm
+        << QStringList({QStringLiteral("good"), QStringLiteral("bad")});
     QTest::newRow("unknown zone in a listed alarm")
         << "[General]\nalarm_ids=good, zoned\n[alarm_zoned]\ntype=1\ntime=" + unknownZone + "\n" +
-               goodAlarm;
+               goodAlarm
+        << QStringList({QStringLiteral("good"), QStringLiteral("zoned")});
     QTest::newRow("unknown zone in a deleted alarm")
         << "[General]\nalarm_ids=good\n[alarm_deleted]\ntype=1\ntime=" + unknownZone + "\n" +
-               goodAlarm;
+               goodAlarm
+        << good;
     QTest::newRow("unknown zone in another program's key")
-        << "[General]\nalarm_ids=good\n[other]\nwhen=" + unknownZone + "\n" + goodAlarm;
+        << "[General]\nalarm_ids=good\n[other]\nwhen=" + unknownZone + "\n" + goodAlarm << good;
+    QTest::newRow("all three in one file")
+        << "[General]\nalarm_ids=good\n[other]\nwhen=" + unknownZone + "\nlist=" + hugeList +
+               "\n[main_widget]\npos=" + hugePolygon + "\n" + goodAlarm
+        << good;
 }
 
 // Runs `steps` in a child process, so that a crash fails the one row: each step is named on
@@ -164,6 +181,7 @@ inChildProcess(const std::function<QString(std::function<void(const char *)>)> &
 void HostileFileTest::startsAndSaves()
 {
     QFETCH(QByteArray, ini);
+    QFETCH(QStringList, loaded);
     {
         QFile file(mFile->path());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -174,34 +192,49 @@ void HostileFileTest::startsAndSaves()
 
     const QString failure = inChildProcess([&](std::function<void(const char *)> step) {
         step("starting");
-        QSettings settings(path, QSettings::IniFormat);
-        Daemon daemon(&settings);
+        QStringList messages;
+        const std::unique_ptr<QSettings> settings = openSettings(path, &messages);
+        Daemon daemon(settings.get());
+        step("checking what was loaded");
+        QStringList ids;
+        for (const AlarmPtr &alarm : daemon.alarmManager()->alarms())
+            ids << alarm->id();
+        if (ids != loaded)
+            return QStringLiteral("loaded [%1]").arg(ids.join(QStringLiteral(", ")));
+        if (!loaded.isEmpty() &&
+            daemon.alarmManager()->alarm(QStringLiteral("good"))->name() != QLatin1String("Good"))
+            return QStringLiteral("the alarm \"good\" lost its name");
+
+        step("checking the file kept aside");
+        const QStringList kept = QDir(QFileInfo(path).absolutePath())
+                                     .entryList({QStringLiteral("dorvell.ini.unreadable-*")});
+        if (kept.size() != 1 || messages.size() != 1 || !messages.first().contains(kept.first()))
+            return QStringLiteral("kept: [%1], told: [%2]")
+                .arg(kept.join(QStringLiteral(", ")), messages.join(QStringLiteral(", ")));
+        QFile keptFile(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first());
+        if (!keptFile.open(QIODevice::ReadOnly) || keptFile.readAll() != ini)
+            return QStringLiteral("the file kept aside is not the original");
+
         step("saving an added alarm");
         const AlarmPtr added = makeAlarm(QStringLiteral("added"));
         daemon.alarmManager()->add(added);
-        if (daemon.mainWidget()->saveAlarms()) {
-            step("loading what was saved");
-            const QString copy = path + QStringLiteral(".copy");
-            QFile::copy(path, copy);
-            QSettings written(copy, QSettings::IniFormat);
-            if (!AlarmManager(&written).alarm(QStringLiteral("added")))
-                return QStringLiteral("the save reported success, but the alarm is not there");
-        } else {
-            // Reported as not saved: what was on disk is still there, and the edit is kept.
-            step("checking the file after a failed save");
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly) || file.readAll() != ini)
-                return QStringLiteral("a failed save changed the file");
-            if (!added->isChanged())
-                return QStringLiteral("a failed save dropped the edit");
+        if (!daemon.mainWidget()->saveAlarms())
+            return QStringLiteral("the save failed");
+        step("loading what was saved");
+        const QString copy = path + QStringLiteral(".copy");
+        QFile::copy(path, copy);
+        QStringList again;
+        const std::unique_ptr<QSettings> written = openSettings(copy, &again);
+        if (!again.isEmpty())
+            return QStringLiteral("the saved file had to be cleaned again: ") + again.join(' ');
+        AlarmManager reloaded(written.get());
+        for (const QString &id : loaded + QStringList{QStringLiteral("added")}) {
+            if (!reloaded.alarm(id))
+                return QStringLiteral("the save reported success, but %1 is not there").arg(id);
         }
         step("quitting");
         return QString();
     });
-    // Known fault, still open: Qt's INI reader allocates whatever size an encoded value
-    // claims and does not survive a time zone it does not know, and it re-reads the whole file
-    // on every save. Keeping such values away from QSettings needs a reader of our own.
-    QEXPECT_FAIL("", "QSettings dies on these values before the program sees them", Abort);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -7,6 +7,9 @@
 //   - the edits stay in memory, still marked changed;
 //   - once the fault is gone, the next save writes them.
 //
+// A settings file with a value that Qt does not survive, on such storage, cannot be rewritten
+// without it: the program starts from a copy without it and leaves the file as it was.
+//
 // The faults are made with mounts, as root: root ignores permission bits. The test runs in a
 // mount namespace of its own, entered before any thread starts, so that every mount goes away
 // with the process even if it crashes; each test also undoes its mounts when it ends.
@@ -17,6 +20,7 @@
 #include "TestSupport.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTreeView>
 #include <QtTest>
 
@@ -216,6 +220,9 @@ private slots:
     void quitFromTheTray();
     void terminationSignal_data() { faults(); }
     void terminationSignal();
+    void unreadableValueNotRewritten_data() { faults(); }
+    void unreadableValueNotRewritten();
+    void unreadableValueAndNowhereToWrite();
 
 private:
     void faults();
@@ -223,6 +230,8 @@ private:
     void removeFault(Fault fault);
     void checkNothingDamaged();
     void startDaemon();
+    void startDaemonOn(QSettings *settings);
+    void addUnreadableValue();
 
     QString folder() const { return mDisk->filePath(QStringLiteral("work")); }
     QString path() const { return folder() + QStringLiteral("/dorvell.ini"); }
@@ -299,8 +308,13 @@ void StorageFaultsTest::cleanup()
 
 void StorageFaultsTest::startDaemon()
 {
-    mSettings.reset(new QSettings(path(), QSettings::IniFormat));
-    mDaemon.reset(new Daemon(mSettings.get()));
+    mSettings = openSettings(path());
+    startDaemonOn(mSettings.get());
+}
+
+void StorageFaultsTest::startDaemonOn(QSettings *settings)
+{
+    mDaemon.reset(new Daemon(settings));
     QCOMPARE(mDaemon->alarmManager()->alarms().size(), 100);
 }
 
@@ -482,6 +496,86 @@ void StorageFaultsTest::terminationSignal()
     }
     QVERIFY2(!message.contains(path()), qPrintable(message));
     QCOMPARE(recordsOnDisk(path()), edited);
+}
+
+// 14 July 2031 06:05:04 in "Europe/Xerlin", a zone that does not exist: read, it is kept with a
+// null zone, and writing the file back crashes.
+void StorageFaultsTest::addUnreadableValue()
+{
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(
+        "[other]\nwhen=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x95V\\x1N:\\x80\\x3\\0\\0"
+        "\\0\\x1a\\0\\x45\\0u\\0r\\0o\\0p\\0\\x65\\0/\\0X\\0\\x65\\0r\\0l\\0i\\0n)\n");
+    file.close();
+    mBefore = contents(path());
+}
+
+void StorageFaultsTest::unreadableValueNotRewritten()
+{
+    QFETCH(int, fault);
+    const QByteArray clean = mBefore;
+    addUnreadableValue();
+    makeFault(Fault(fault));
+    QString text;
+    {
+        StderrCapture capture;
+        mSettings = openSettings(path());
+        text = capture.text();
+    }
+    const QString copy = mSettings->fileName();
+    const QString copyFolder = QFileInfo(copy).absolutePath();
+    auto removeCopy = qScopeGuard([&] { QDir(copyFolder).removeRecursively(); });
+    QVERIFY2(copy != path() && QFileInfo(copy).isFile(), qPrintable(copy));
+    QVERIFY2(text.startsWith(QStringLiteral("dorvell: the values of other/when in \"%1\" could not "
+                                            "be read, and the file could not be rewritten "
+                                            "without them (")
+                                 .arg(path())),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("; the settings are read from a copy without them, "
+                                          "\"%1\", and changes are saved there\n")
+                               .arg(copy)),
+             qPrintable(text));
+    QCOMPARE(text.count(QLatin1Char('\n')), 1);
+    QVERIFY(contents(copy) == clean + "[other]\n");
+
+    startDaemonOn(mSettings.get());
+    checkNothingDamaged();
+    // Saved into the copy, which stays after the program.
+    mDaemon->alarmManager()->alarms().at(4)->setName(QStringLiteral("Renamed"));
+    QVERIFY(mDaemon->mainWidget()->saveAlarms());
+    checkNothingDamaged();
+    QCOMPARE(recordsOnDisk(copy), recordsText(mDaemon->alarmManager()->alarms()));
+    removeFault(Fault(fault));
+}
+
+// No copy can be written either: the program starts without its settings and every save fails,
+// so that it is reported, and the file stays as it was.
+void StorageFaultsTest::unreadableValueAndNowhereToWrite()
+{
+    addUnreadableValue();
+    makeFault(ReadOnlyFolder);
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder()));
+    QStringList messages;
+    mSettings = openSettings(path(), &messages);
+    if (hadTemporary)
+        qputenv("TMPDIR", temporary);
+    else
+        qunsetenv("TMPDIR");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(
+                 QStringLiteral("neither the file nor a copy could be written without them")),
+             qPrintable(messages.first()));
+    mDaemon.reset(new Daemon(mSettings.get()));
+    QVERIFY(mDaemon->alarmManager()->alarms().isEmpty());
+    mDaemon->alarmManager()->add(makeAlarm(QStringLiteral("added")));
+    QVERIFY(!mDaemon->mainWidget()->saveAlarms());
+    checkNothingDamaged();
+    removeFault(ReadOnlyFolder);
+    QVERIFY(!mDaemon->mainWidget()->saveAlarms());
+    QCOMPARE(contents(path()), mBefore);
 }
 
 // Enters a mount namespace of its own, with nothing shared back, before any thread starts.

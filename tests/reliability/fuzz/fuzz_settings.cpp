@@ -1,15 +1,21 @@
 // libFuzzer target: any bytes as "dorvell.ini", through the whole program's path. The file is
-// loaded by the daemon (alarm manager, list window with its rows), the one-second tick runs and
-// opens ring windows for what is due, they close, and everything is saved and loaded again.
+// opened as the program starts (openSettings(), which takes out values that Qt's INI reader does
+// not survive), loaded by the daemon (alarm manager, list window with its rows), the one-second
+// tick runs and opens ring windows for what is due, they close, and everything is saved and
+// loaded again.
 //
 // Checked on every input; a violation aborts, which libFuzzer reports as a crash:
+//   - a file with nothing unreadable stays as it is, and nothing is put beside it; otherwise
+//     the input is kept beside it byte for byte, one line tells so, and what is left holds
+//     nothing unreadable;
+//   - the guard splits the file into the keys QSettings finds, with the same plain values;
 //   - every record has a type from 1 to 7 and an id of its own;
 //   - every next run is valid (a date or Alarm::never()) and later than the moment of loading;
 //   - the list window shows exactly the records, in order;
 //   - the tick rings exactly the enabled alarms that are due, and closing the windows moves
 //     them on to a next run that is again later than the load;
 //   - the save succeeds in a writable folder, and loading the written file gives the same
-//     records: the same ids in the same order with the same fields.
+//     records: the same ids in the same order with the same fields, with nothing to take out.
 //
 // A ring window runs the alarm's command through the shell and plays its sound file. Made-up
 // commands must not run on the machine, and a made-up path may name a device or a pipe, so
@@ -20,27 +26,26 @@
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
+#include "SettingsFileGuard.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
-#include <sanitizer/common_interface_defs.h>
-#include <unistd.h>
 
 using namespace dorvell;
 
@@ -242,8 +247,10 @@ void saveAndReload(Daemon *daemon, const QString &folder)
     const QString copyPath = copyFolder + QStringLiteral("/dorvell.ini");
     CHECK(QDir().mkpath(copyFolder), copyFolder);
     CHECK(QFile::copy(folder + QStringLiteral("/dorvell.ini"), copyPath), copyPath);
-    QSettings settings(copyPath, QSettings::IniFormat);
-    AlarmManager reloaded(&settings);
+    QStringList messages;
+    const std::unique_ptr<QSettings> settings = openSettings(copyPath, &messages);
+    CHECK(messages.isEmpty(), messages.join(QLatin1Char('\n')));
+    AlarmManager reloaded(settings.get());
     const QList<AlarmPtr> again = reloaded.alarms();
     CHECK(again.size() == alarms.size(),
           QStringLiteral("%1 records saved, %2 loaded").arg(alarms.size()).arg(again.size()));
@@ -254,105 +261,88 @@ void saveAndReload(Daemon *daemon, const QString &folder)
     }
 }
 
-// Files that Qt's own settings code does not survive are left out, so that the fuzzer goes on
-// looking for other faults. tst_hostilefile shows the known ones, all in Qt 5.15's reading and
-// writing of serialised values ("@Variant(...)", "@DateTime(...)"):
-//   - a list that claims more items than can be allocated: std::bad_alloc is thrown at start-up
-//     and again at every save, which parses the whole file again;
-//   - a polygon that claims as many points: the program crashes at start-up;
-//   - a time in a zone that this machine does not know: written back through a null pointer,
-//     it crashes the program at its next save, wherever in the file it is.
-// Each input is first read and written back by a helper process, this program started again
-// to do nothing else; if the helper dies, so would the program, whatever it does with the
-// alarms. This filter goes once the program keeps such files away from Qt's settings code.
-const char probeVariable[] = "FUZZ_SETTINGS_PROBE";
-
-[[noreturn]] void serveProbes()
-{
-    // Dying of a file is the answer: no report from the sanitizer or the fuzzer.
-    __sanitizer_set_death_callback(nullptr);
-    for (int signalNumber : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
-        std::signal(signalNumber, SIG_DFL);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDERR_FILENO);
-    char line[4096];
-    while (std::fgets(line, sizeof line, stdin)) {
-        const QString path = QString::fromLocal8Bit(line).trimmed();
-        {
-            QSettings settings(path, QSettings::IniFormat);
-            settings.allKeys();
-            settings.setValue(QStringLiteral("probe/written"), true);
-            settings.sync();
-        }
-        std::fputs("ok\n", stdout);
-        std::fflush(stdout);
-    }
-    ::_exit(0);
-}
-
-class Probe
-{
-public:
-    // True when the helper died of the file.
-    bool diesOn(const QString &path)
-    {
-        if (!mHelper || mHelper->state() != QProcess::Running)
-            start();
-        mHelper->write(QFile::encodeName(path) + '\n');
-        CHECK(mHelper->waitForBytesWritten(30000) || mHelper->state() != QProcess::Running, path);
-        while (!mHelper->canReadLine()) {
-            if (mHelper->state() != QProcess::Running || !mHelper->waitForReadyRead(30000)) {
-                CHECK(mHelper->state() != QProcess::Running, QStringLiteral("the probe hangs"));
-                return true;
-            }
-        }
-        CHECK(mHelper->readLine() == "ok\n", path);
-        return false;
-    }
-
-private:
-    void start()
-    {
-        mHelper.reset(new QProcess);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(probeVariable), QStringLiteral("1"));
-        mHelper->setProcessEnvironment(environment);
-        mHelper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        mHelper->start(QCoreApplication::applicationFilePath(), QStringList());
-        CHECK(mHelper->waitForStarted(30000), QStringLiteral("the probe did not start"));
-    }
-
-    std::unique_ptr<QProcess> mHelper;
-};
-
-Probe *probe = nullptr;
-quint64 inputsLeftOut = 0;
+quint64 inputsCleaned = 0;
 
 void atExit()
 {
     delete workDir;
-    std::fprintf(stderr,
-                 "fuzz_settings: %llu of %llu inputs left out: Qt's settings code died on them\n",
-                 static_cast<unsigned long long>(inputsLeftOut),
+    std::fprintf(stderr, "fuzz_settings: %llu of %llu inputs had unreadable values taken out\n",
+                 static_cast<unsigned long long>(inputsCleaned),
                  static_cast<unsigned long long>(inputNumber));
 }
 
-bool qtDiesOn(const QString &folder)
+QByteArray contentsOf(const QString &path)
 {
-    const QString probeFolder = folder + QStringLiteral("/probe");
-    CHECK(QDir().mkpath(probeFolder), probeFolder);
-    const QString probePath = probeFolder + QStringLiteral("/dorvell.ini");
-    CHECK(QFile::copy(folder + QStringLiteral("/dorvell.ini"), probePath), probePath);
-    const bool dies = probe->diesOn(probePath);
-    inputsLeftOut += dies ? 1 : 0;
-    return dies;
+    QFile file(path);
+    CHECK(file.open(QIODevice::ReadOnly), path);
+    return file.readAll();
 }
 
-void runInput(const QString &folder)
+// What the start did to the file, and how the guard's reading of it compares with Qt's.
+void checkStart(const QString &folder, const QByteArray &input, const QStringList &messages,
+                QSettings *settings)
+{
+    const QString path = folder + QStringLiteral("/dorvell.ini");
+    const QByteArray now = contentsOf(path);
+    QStringList beside = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot);
+    beside.removeOne(QStringLiteral("dorvell.ini"));
+    CHECK(QFileInfo(settings->fileName()).absoluteFilePath() == QFileInfo(path).absoluteFilePath(),
+          settings->fileName());
+    if (messages.isEmpty()) {
+        CHECK(now == input, QStringLiteral("a file with nothing unreadable was changed"));
+        CHECK(beside.isEmpty(), beside.join(QLatin1Char(' ')));
+    } else {
+        ++inputsCleaned;
+        CHECK(messages.size() == 1, messages.join(QLatin1Char('\n')));
+        CHECK(beside.size() == 1 &&
+                  beside.first().startsWith(QStringLiteral("dorvell.ini.unreadable-")),
+              beside.join(QLatin1Char(' ')));
+        CHECK(messages.first().contains(beside.first()), messages.first());
+        CHECK(contentsOf(folder + QLatin1Char('/') + beside.first()) == input,
+              QStringLiteral("the kept file differs from the input"));
+        CHECK(now.size() < input.size(), messages.first());
+    }
+
+    QStringList keys;
+    QMap<QString, IniEntry> last;
+    for (const IniEntry &entry : readIniEntries(now)) {
+        for (const QString &value : entry.values)
+            CHECK(isReadableIniValue(value), entry.key + QStringLiteral(" is left unreadable"));
+        keys.append(entry.key);
+        last.insert(entry.key, entry);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const QStringList qtKeys = settings->allKeys();
+    CHECK(keys == qtKeys,
+          QStringLiteral("guard: [%1] QSettings: [%2]")
+              .arg(keys.join(QLatin1String("] [")), qtKeys.join(QLatin1String("] ["))));
+    // QSettings reads "a//b" as "a/b": such keys cannot be asked for.
+    for (const IniEntry &entry : qAsConst(last)) {
+        if (entry.key.isEmpty() || entry.key.startsWith(QLatin1Char('/')) ||
+            entry.key.endsWith(QLatin1Char('/')) || entry.key.contains(QLatin1String("//")))
+            continue;
+        if (std::any_of(entry.values.begin(), entry.values.end(),
+                        [](const QString &value) { return value.startsWith(QLatin1Char('@')); }))
+            continue;
+        const QVariant read = settings->value(entry.key);
+        const bool same = entry.isList ? read.toStringList() == entry.values
+                                       : read.toString() == entry.values.value(0);
+        CHECK(same, entry.key + QStringLiteral(": guard [%1] QSettings [%2]")
+                                    .arg(entry.values.join(QLatin1String("] [")),
+                                         read.toStringList().join(QLatin1String("] ["))));
+    }
+}
+
+void runInput(const QString &folder, const QByteArray &input)
 {
     const QDateTime loadTime = QDateTime::currentDateTime();
-    QSettings settings(folder + QStringLiteral("/dorvell.ini"), QSettings::IniFormat);
-    std::unique_ptr<Daemon> daemon(new Daemon(&settings));
+    QStringList messages;
+    const std::unique_ptr<QSettings> settings =
+        openSettings(folder + QStringLiteral("/dorvell.ini"), &messages);
+    checkStart(folder, input, messages, settings.get());
+    std::unique_ptr<Daemon> daemon(new Daemon(settings.get()));
     AlarmManager *manager = daemon->alarmManager();
 
     checkLoaded(manager, loadTime);
@@ -397,9 +387,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     application = new QApplication(argc, argv);
     prepareApplication();
-    if (qEnvironmentVariableIsSet(probeVariable))
-        serveProbes();
-    probe = new Probe;
     std::atexit(atExit);
     workDir = new QTemporaryDir;
     if (!workDir->isValid()) {
@@ -420,8 +407,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size),
               file.fileName());
     }
-    if (!qtDiesOn(folder))
-        runInput(folder);
+    runInput(folder, QByteArray(reinterpret_cast<const char *>(data), int(size)));
     QDir(folder).removeRecursively();
     return 0;
 }
