@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <phonon/phononnamespace.h>
@@ -62,10 +63,25 @@ QSettings::Format unusableFormat()
     return format;
 }
 
+// A program killed while it cleared away a stale lock file leaves "<file>.lock.rmlock" behind,
+// often empty. Qt trusts an empty lock file for 30 s, and every save waits for it that long. One
+// that no running program has just made (they hold it for a moment only) goes now.
+void removeLeftoverLockFile(const QString &path)
+{
+    const QString leftover = path + QStringLiteral(".lock.rmlock");
+    if (!QFileInfo::exists(leftover))
+        return;
+    QLockFile lock(leftover);
+    lock.setStaleLockTime(1000);
+    if (lock.tryLock(3000))
+        lock.unlock();
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages)
 {
+    removeLeftoverLockFile(path);
     const SettingsFileGuardResult guard = guardSettingsFile(path);
     QString opened = path;
     QSettings::Format format = QSettings::IniFormat;

@@ -1,10 +1,14 @@
 #include "AlarmManager.h"
+#include "Application.h"
 
 #include "TestSupport.h"
 
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dorvell;
 using namespace dorvell::test;
@@ -37,6 +41,7 @@ private slots:
     void malformedEntries();
     void manyIds();
     void failedSaveKeepsEveryMark();
+    void lockFilesLeftByAKillDoNotHoldUpSaving();
 
 private:
     QString iniPath() const { return mDir->filePath("dorvell.ini"); }
@@ -410,6 +415,41 @@ void StorageTest::failedSaveKeepsEveryMark()
     QSettings *file = reopen();
     QCOMPARE(file->value("alarm_a/name").toString(), QString("renamed"));
     QCOMPARE(file->value("alarm_ids").toList(), QVariantList({"a", "b"}));
+}
+
+// A program killed while it removed a stale lock file leaves that lock file, naming a process
+// that is gone, and an empty "dorvell.ini.lock.rmlock". Qt would wait 30 s for the empty one
+// before each save could go on; the next start clears it.
+void StorageTest::lockFilesLeftByAKillDoNotHoldUpSaving()
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    QVERIFY(gone > 0);
+    QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+    const QString path = iniPath();
+    mSettings.reset();
+    {
+        QFile lock(path + ".lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(qint64(gone)) + "\ndorvell\n" +
+                   QSysInfo::machineHostName().toLocal8Bit() + "\n");
+        QFile rmlock(path + ".lock.rmlock");
+        QVERIFY(rmlock.open(QIODevice::WriteOnly));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QSettings> settings = openSettings(path);
+    AlarmManager manager(settings.get());
+    manager.add(newAlarm("after the kill"));
+    QVERIFY(manager.save());
+    // Well before Qt's 30 s for an empty lock file.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!QFile::exists(path + ".lock.rmlock"));
+    QVERIFY(!QFile::exists(path + ".lock"));
+    QSettings reread(path, QSettings::IniFormat);
+    QVERIFY(AlarmManager(&reread).alarm("after the kill"));
 }
 
 QTEST_APPLESS_MAIN(StorageTest)
