@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <limits>
@@ -84,10 +85,10 @@ void Daemon::keepTicksAfterWholeSeconds(int msec)
     mTimer->start(1000 - msec + tickOffset);
 }
 
-// How long before an alarm's time the audio back end is loaded, if no sound has loaded it yet:
-// soon enough for the first ring window to open on time, late enough that a program whose
-// alarms are far off does not carry the back end's memory all day.
-const qint64 soundPreparationMSecs = 60 * 1000;
+// How long before an alarm's time the first ring is prepared (the audio back end loaded, the
+// window system warmed up): soon enough for the first ring window to open on time, late enough
+// that a program whose alarms are far off does not carry the back end's memory all day.
+const qint64 firstRingPreparationMSecs = 60 * 1000;
 
 void Daemon::checkAlarms(const QDateTime &now)
 {
@@ -101,7 +102,7 @@ void Daemon::checkAlarms(const QDateTime &now)
     // walk's soonest next run tells whether anything is due; a walk would find the same.
     if (zone == mLastWalk.zone && Alarm::dueStateGeneration() == mLastWalk.dueState &&
         mLastWalk.soonest >= dueBefore) {
-        prepareSoundAhead(mLastWalk.soonest, dueBefore);
+        prepareFirstRingAhead(mLastWalk.soonest, dueBefore);
         return;
     }
     // A const copy shares the list: walking the temporary that alarms() returns would copy
@@ -127,13 +128,19 @@ void Daemon::checkAlarms(const QDateTime &now)
     mLastWalk.zone = zone;
     mLastWalk.dueState = Alarm::dueStateGeneration();
     mLastWalk.soonest = soonest;
-    prepareSoundAhead(soonest, dueBefore);
+    prepareFirstRingAhead(soonest, dueBefore);
 }
 
-void Daemon::prepareSoundAhead(qint64 soonestNextRun, qint64 dueBefore)
+void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
 {
-    if (!Sound::isBackendPrepared() && soonestNextRun < dueBefore + soundPreparationMSecs)
-        Sound::prepareBackend();
+    if (mFirstRingPrepared || soonestNextRun >= dueBefore + firstRingPreparationMSecs)
+        return;
+    Sound::prepareBackend();
+    // The first native top-level window of a process takes about 0.1 s longer to make than the
+    // ones after it; one made and dropped here, never shown, takes that out of the first ring.
+    QWidget window;
+    window.winId();
+    mFirstRingPrepared = true;
 }
 
 void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)

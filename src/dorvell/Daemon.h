@@ -45,7 +45,7 @@ private slots:
 
 private:
     void keepTicksAfterWholeSeconds(int msec);
-    void prepareSoundAhead(qint64 soonestNextRun, qint64 dueBefore);
+    void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
 
     // What the last walk over the alarms saw: the zone and due-state generations it ran
     // under (0: no walk yet) and the soonest next run of an enabled alarm that was not ringing.
@@ -63,6 +63,7 @@ private:
     QMenu *mTrayMenu;
     AlarmManager mAlarmManager;
     Walk mLastWalk;
+    bool mFirstRingPrepared = false;
 };
 
 } // namespace dorvell
