@@ -247,7 +247,7 @@ print("- Date: %s" % meta.get("date", "n/a"))
 print("- Machine: %s, %s cores, %s memory; %s" % (meta.get("cpu"), meta.get("cores"),
                                                    meta.get("memory"), meta.get("system")))
 print("- Qt %s; time zone %s" % (meta.get("qt"), meta.get("zone")))
-print("- Load average (1, 5, 15 min): before %s; between the two parts %s; after %s "
+print("- Load average (1, 5, 15 min): before %s; between the in-process and whole-process runs %s; after %s "
       "(waited %s s for the 1-minute figure to fall under 0.5)"
       % (meta.get("load_before"), meta.get("load_between"), meta.get("load_after"),
          meta.get("waited_s")))

@@ -33,6 +33,7 @@
 
 using namespace dorvell;
 using namespace dorvell::test;
+using namespace dorvell::test::hostile;
 
 // Qt throws std::bad_alloc when an allocation fails, as it does in the program; the address
 // sanitizer would otherwise end the process first.
@@ -43,14 +44,6 @@ extern "C" const char *__asan_default_options()
 
 namespace {
 
-// A list of 0x7fffffff items: too long to allocate.
-const QByteArray hugeList = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
-// A polygon of 0x7fffffff points.
-const QByteArray hugePolygon = "@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)";
-// 14 July 2031 06:05:04 in "Europe/Xerlin", a zone that does not exist.
-const QByteArray unknownZone =
-    "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x95V\\x1N:\\x80\\x3\\0\\0\\0\\x1a\\0\\x45\\0u\\0r"
-    "\\0o\\0p\\0\\x65\\0/\\0X\\0\\x65\\0r\\0l\\0i\\0n)";
 const QByteArray goodAlarm = "\n[alarm_good]\ntype=4\nname=Good\ntime=2031-07-14T06:05:04\n";
 
 } // namespace

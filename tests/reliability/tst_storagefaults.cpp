@@ -165,41 +165,6 @@ QStringList recordsOnDisk(const QString &path)
     return recordsText(manager.alarms());
 }
 
-// Captures what is written to the standard error while it lives.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        mSaved = ::dup(STDERR_FILENO);
-        mFile.open();
-        ::dup2(mFile.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QString text()
-    {
-        restore();
-        mFile.seek(0);
-        return QString::fromLocal8Bit(mFile.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (mSaved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(mSaved, STDERR_FILENO);
-        ::close(mSaved);
-        mSaved = -1;
-    }
-
-    QTemporaryFile mFile;
-    int mSaved = -1;
-};
-
 bool gPrivateMounts = false;
 QString gPrivateMountsError;
 

@@ -7,12 +7,15 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace dorvell {
 namespace test {
@@ -117,6 +120,53 @@ template <typename T> std::shared_ptr<ModalAnswer> answerModal(std::function<voi
     timer->start();
     return result;
 }
+
+// Captures what is written to the standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        mSaved = ::dup(STDERR_FILENO);
+        mFile.open();
+        ::dup2(mFile.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        mFile.seek(0);
+        return QString::fromLocal8Bit(mFile.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (mSaved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(mSaved, STDERR_FILENO);
+        ::close(mSaved);
+        mSaved = -1;
+    }
+
+    QTemporaryFile mFile;
+    int mSaved = -1;
+};
+
+// Encoded values, as written in a settings file, that Qt 5.15's INI reader does not survive.
+namespace hostile {
+// A list of 0x7fffffff items: too long to allocate.
+const QByteArray hugeList = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+// A polygon of 0x7fffffff points.
+const QByteArray hugePolygon = "@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)";
+// 14 July 2031 06:05:04 in "Europe/Xerlin", a zone that does not exist.
+const QByteArray unknownZone =
+    "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x95V\\x1N:\\x80\\x3\\0\\0\\0\\x1a\\0\\x45\\0u\\0r"
+    "\\0o\\0p\\0\\x65\\0/\\0X\\0\\x65\\0r\\0l\\0i\\0n)";
+} // namespace hostile
 
 } // namespace test
 } // namespace dorvell

@@ -18,16 +18,9 @@
 
 using namespace dorvell;
 using namespace dorvell::test;
+using namespace dorvell::test::hostile;
 
 namespace {
-
-// The three values that Qt 5.15 dies on, as they are written in a file.
-const QByteArray hugeList = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
-const QByteArray hugePolygon = "@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)";
-// 14 July 2031 06:05:04 in "Europe/Xerlin", a zone that does not exist.
-const QByteArray unknownZone =
-    "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x95V\\x1N:\\x80\\x3\\0\\0\\0\\x1a\\0\\x45\\0u\\0r"
-    "\\0o\\0p\\0\\x65\\0/\\0X\\0\\x65\\0r\\0l\\0i\\0n)";
 
 // A valid alarm, and a group around the line under test.
 const QByteArray head = "[General]\nalarm_ids=good\n\n[alarm_good]\ntype=4\nname=Good\n"
@@ -99,41 +92,6 @@ mode_t modeOf(const QString &path)
     struct stat status = {};
     return ::stat(QFile::encodeName(path), &status) == 0 ? status.st_mode & 07777 : 0;
 }
-
-// Captures what is written to the standard error while it lives.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        mSaved = ::dup(STDERR_FILENO);
-        mFile.open();
-        ::dup2(mFile.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QString text()
-    {
-        restore();
-        mFile.seek(0);
-        return QString::fromLocal8Bit(mFile.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (mSaved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(mSaved, STDERR_FILENO);
-        ::close(mSaved);
-        mSaved = -1;
-    }
-
-    QTemporaryFile mFile;
-    int mSaved = -1;
-};
 
 } // namespace
 
