@@ -1,5 +1,6 @@
 #include "Daemon.h"
 
+#include "DBusTray.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "Sound.h"
@@ -27,6 +28,7 @@ Daemon::Daemon(QSettings *settings)
     mTrayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
     mTrayIcon->setToolTip(tr("dorvell"));
     mTrayIcon->setVisible(true);
+    mTrayIconOnDBus = isTrayIconServedOverDBus();
 
     mTimer = new QTimer(this);
     mTimer->setTimerType(Qt::PreciseTimer);
@@ -143,10 +145,18 @@ void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
     mFirstRingPrepared = true;
 }
 
+// An XEmbed tray reports both clicks of a double-click as well; there only the double-click
+// opens the list. A StatusNotifierItem host reports its primary activation (a click) as a
+// trigger and never a double-click.
 void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason != QSystemTrayIcon::DoubleClick)
-        return;
+    if (reason == QSystemTrayIcon::DoubleClick ||
+        (reason == QSystemTrayIcon::Trigger && mTrayIconOnDBus))
+        showMainWidget();
+}
+
+void Daemon::showMainWidget()
+{
     mMainWidget->show();
     mMainWidget->raise();
     mMainWidget->showNormal();

@@ -32,7 +32,14 @@ public:
     MainWidget *mainWidget() const { return mMainWidget; }
     QSystemTrayIcon *trayIcon() const { return mTrayIcon; }
 
+    // Whether a click on the tray icon opens the list: on a host that reports single clicks
+    // only (a StatusNotifierItem host on D-Bus).
+    bool opensListOnClick() const { return mTrayIconOnDBus; }
+
 public slots:
+    // Shows the list window, restored, on top and active: what a double-click on the tray icon
+    // does, and a later start of the program for the same settings file.
+    void showMainWidget();
     // Saves the alarms, telling the user when that fails, and ends the program.
     void quit();
     // The same for a termination signal: nobody may be there to answer a question.
@@ -64,6 +71,7 @@ private:
     AlarmManager mAlarmManager;
     Walk mLastWalk;
     bool mFirstRingPrepared = false;
+    bool mTrayIconOnDBus = false;
 };
 
 } // namespace dorvell

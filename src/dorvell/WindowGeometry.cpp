@@ -21,11 +21,20 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
     window->move(settings->value(positionKey, defaultPosition).toPoint());
 }
 
+bool platformReportsWindowPositions()
+{
+    // A Wayland client is never told where the compositor put its windows: Qt reports every
+    // top-level window at 0,0 there.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
                          const QString &positionKey)
 {
     settings->setValue(sizeKey, window->size());
-    settings->setValue(positionKey, window->pos());
+    // Where the position is unknown, the one stored before stays for the next X11 session.
+    if (platformReportsWindowPositions())
+        settings->setValue(positionKey, window->pos());
 }
 
 } // namespace dorvell

@@ -37,8 +37,12 @@ protected:
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                            const QString &positionKey, const QSize &referenceSize = QSize());
 
+// Stores the window's size and, where the platform reports it, its position.
 void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
                          const QString &positionKey);
+
+// False on Wayland, where a client cannot know where its windows are.
+bool platformReportsWindowPositions();
 
 } // namespace dorvell
 

@@ -2,16 +2,26 @@
 # Private desktop session for end-to-end tests of the real program.
 #
 #   source tests/e2e/session.sh
-#   session_start            # Xvfb + openbox + trayer + D-Bus + PulseAudio
+#   session_start            # D-Bus + Xvfb + openbox + trayer + PulseAudio
 #   session_spawn app ./dorvell
 #   ...
 #   (session_stop runs on EXIT)
+#
+# Set before session_start to run another kind of desktop:
+#   SESSION_DISPLAY=x11|sway          Xvfb with openbox (default), or sway on Wayland, run
+#                                     headless, whose swaybar hosts tray icons over D-Bus
+#   SESSION_TRAY=trayer|xfce|none     on X11: trayer (XEmbed, default), the XFCE panel
+#                                     (StatusNotifierItem over D-Bus) or no tray at all
+#   SESSION_SOUND=pulseaudio|pipewire the sound server, with a null sink to record from
 #
 # Everything lives in $SESSION_DIR and is torn down by session_stop.
 # Call the session_*, record_* and faketime_* functions from the test's own
 # shell, never inside $(...): they keep state in shell variables and the
 # processes they start must be children of that shell.
 
+SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
+SESSION_TRAY=${SESSION_TRAY:-trayer}
+SESSION_SOUND=${SESSION_SOUND:-pulseaudio}
 SESSION_SINK=dorvell_sink
 SESSION_SCREEN=1920x1080x24
 SESSION_TIMEOUT=${SESSION_TIMEOUT:-30}
@@ -231,12 +241,207 @@ _session_start_trayer() {
 # ---------------------------------------------------------------- D-Bus
 
 # A private session bus: Qt and libpulse would otherwise look for the
-# user's bus, or autolaunch one that outlives the test.
+# user's bus, or autolaunch one that outlives the test. It is the standard
+# session bus, open to every user: sway refuses to run as root and so runs as
+# another user here, and its bar must reach the program's tray icon.
 _session_start_dbus() {
     local addr="unix:path=$SESSION_DIR/bus"
-    _session_bg dbus dbus-daemon --session --nofork --nopidfile --address="$addr"
+    cat >"$SESSION_DIR/bus.conf" <<'EOF'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <include>/usr/share/dbus-1/session.conf</include>
+  <policy context="default">
+    <allow user="*"/>
+  </policy>
+</busconfig>
+EOF
+    _session_bg dbus dbus-daemon --config-file="$SESSION_DIR/bus.conf" --nofork --nopidfile \
+        --address="$addr"
     _session_await dbus "$SPAWNED_PID" test -S "$SESSION_DIR/bus" || return 1
     _session_setenv DBUS_SESSION_BUS_ADDRESS "$addr"
+}
+
+# dbus_has_name <name>: true while someone owns the name on the session bus.
+dbus_has_name() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# True once a StatusNotifierItem host has registered with the session's watcher.
+sni_host_registered() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered \
+        2>/dev/null | grep -q 'boolean true'
+}
+
+# sni_item_of <pid>: print the bus name of the StatusNotifierItem that the
+# process serves and the watcher lists; fails while there is none.
+sni_item_of() {
+    local items
+    items=$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
+        2>/dev/null) || return 1
+    grep -o "org\.kde\.StatusNotifierItem-$1-[0-9]*" <<<"$items" | head -n1 | grep .
+}
+
+# ---------------------------------------------------------------- XFCE panel
+
+# The XFCE panel with only its notification area, which hosts StatusNotifierItems
+# (and XEmbed icons), at the top left of the screen. Its settings come from the
+# session's own XDG_CONFIG_HOME through xfconfd.
+_session_start_xfce_panel() {
+    local conf=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml xfconfd
+    mkdir -p "$conf"
+    cat >"$conf/xfce4-panel.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+EOF
+    xfconfd=$(ls /usr/lib/*/xfce4/xfconf/xfconfd 2>/dev/null | head -n1)
+    [[ -x $xfconfd ]] || { _session_log "xfconfd not found"; return 1; }
+    _session_bg xfconfd "$xfconfd"
+    _session_await xfconfd "$SPAWNED_PID" dbus_has_name org.xfce.Xfconf || return 1
+    session_start_xfce_panel_only
+}
+
+# Starts (or starts again, after session_stop_xfce_panel) the panel itself.
+SESSION_PANEL_PID=
+session_start_xfce_panel_only() {
+    _session_bg xfce4-panel xfce4-panel --disable-wm-check
+    SESSION_PANEL_PID=$SPAWNED_PID
+    _session_await xfce4-panel "$SESSION_PANEL_PID" sni_host_registered
+}
+
+# Ends the panel as a crash or a restart of it would: its tray host leaves the bus.
+session_stop_xfce_panel() {
+    _session_kill_tree "$SESSION_PANEL_PID"
+    wait_for 10 bash -c '! dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+        string:org.kde.StatusNotifierWatcher | grep -q "boolean true"'
+}
+
+# xfce_panel_item_point <n>: print "x y", the middle of the n-th icon (from 1)
+# in the panel's notification area, the panel's only plugin.
+xfce_panel_item_point() {
+    local n=$1 w X Y WIDTH HEIGHT best=0 bestw
+    for w in $(xdotool search --onlyvisible --class '^xfce4-panel$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w" | grep -E '^(WIDTH|HEIGHT)=')"
+        (( WIDTH > best )) && { best=$WIDTH; bestw=$w; }
+    done
+    (( best > 0 )) || return 1
+    eval "$(xdotool getwindowgeometry --shell "$bestw" | grep -E '^(X|Y|HEIGHT)=')"
+    printf '%d %d\n' $(( X + HEIGHT * (2 * n - 1) / 2 )) $(( Y + HEIGHT / 2 ))
+}
+
+# ---------------------------------------------------------------- sway
+
+# sway on a headless output, its bar hosting tray icons. sway will not run as
+# root, so as root it runs as nobody, with a runtime folder of its own; the
+# program reaches its Wayland socket by absolute path.
+SESSION_SWAY_DIR=
+_sway_ready() {
+    [[ -S $SESSION_SWAY_DIR/wayland-1 ]] && compgen -G "$SESSION_SWAY_DIR/sway-ipc.*.sock" >/dev/null
+}
+
+_session_start_sway() {
+    local -a as_user=()
+    SESSION_SWAY_DIR=$SESSION_DIR/sway
+    mkdir -p "$SESSION_SWAY_DIR"
+    chmod 700 "$SESSION_SWAY_DIR"
+    cat >"$SESSION_SWAY_DIR/config" <<'EOF'
+output HEADLESS-1 resolution 1920x1080
+default_border normal
+bar {
+    position top
+    status_command true
+    tray_output *
+}
+EOF
+    if (( $(id -u) == 0 )); then
+        chmod 711 "$SESSION_DIR"
+        chown -R nobody: "$SESSION_SWAY_DIR"
+        as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    fi
+    _session_bg sway "${as_user[@]}" env -u DISPLAY -u WAYLAND_DISPLAY \
+        HOME="$SESSION_SWAY_DIR" XDG_RUNTIME_DIR="$SESSION_SWAY_DIR" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$SESSION_SWAY_DIR/config"
+    _session_await sway "$SPAWNED_PID" _sway_ready || return 1
+    _session_setenv WAYLAND_DISPLAY "$SESSION_SWAY_DIR/wayland-1"
+    _session_setenv SWAYSOCK "$(compgen -G "$SESSION_SWAY_DIR/sway-ipc.*.sock" | head -n1)"
+    _session_setenv QT_QPA_PLATFORM wayland
+    _session_unsetenv DISPLAY
+    # swaybar is sway's child; it becomes the tray host once it is on the bus.
+    _session_await swaybar "$SPAWNED_PID" sni_host_registered
+}
+
+# sway_window <title> [pid]: print the sway container id of a window titled exactly <title>.
+sway_window() {
+    swaymsg -t get_tree 2>/dev/null | "$SESSION_PYTHON" -c '
+import json, sys
+title, pid = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else ""
+def walk(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from walk(child)
+for node in walk(json.load(sys.stdin)):
+    if node.get("name") == title and node.get("pid") and (not pid or str(node["pid"]) == pid):
+        print(node["id"])
+        sys.exit(0)
+sys.exit(1)' "$@"
+}
+
+# wait_sway_window <timeout_s> <title> [pid]: wait for such a window, print its container id.
+wait_sway_window() {
+    local timeout=$1; shift
+    wait_for "$timeout" sway_window "$@" || return 1
+    sway_window "$@"
+}
+
+# ---------------------------------------------------------------- PipeWire
+
+_pipewire_pulse_ready() {
+    [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && pactl info 2>/dev/null | grep -q 'on PipeWire'
+}
+
+_pipewire_sink_ready() {
+    pactl list short sinks 2>/dev/null | grep -q "^[0-9]*[[:space:]]$SESSION_SINK[[:space:]]" &&
+        pactl set-default-sink "$SESSION_SINK" 2>/dev/null && _pulse_ready
+}
+
+# PipeWire with its session manager and its PulseAudio server, as Debian 12's
+# desktops run it, with the same null sink as the PulseAudio session.
+_session_start_pipewire() {
+    _session_setenv PULSE_SERVER "unix:$XDG_RUNTIME_DIR/pulse/native"
+    printf 'autospawn = no\n' >"$SESSION_DIR/pulse-client.conf"
+    _session_setenv PULSE_CLIENTCONFIG "$SESSION_DIR/pulse-client.conf"
+    _session_bg pipewire pipewire
+    _session_await pipewire "$SPAWNED_PID" test -S "$XDG_RUNTIME_DIR/pipewire-0" || return 1
+    _session_bg wireplumber wireplumber
+    _session_bg pipewire-pulse pipewire-pulse
+    _session_await pipewire-pulse "$SPAWNED_PID" _pipewire_pulse_ready || return 1
+    pactl load-module module-null-sink "sink_name=$SESSION_SINK" rate=44100 channels=2 \
+        >/dev/null || return 1
+    _session_await pipewire-pulse "$SPAWNED_PID" _pipewire_sink_ready
 }
 
 # ---------------------------------------------------------------- PulseAudio
@@ -270,6 +475,30 @@ EOF
 
 # ---------------------------------------------------------------- session
 
+_session_start_display() {
+    case $SESSION_DISPLAY in
+        x11)
+            _session_start_xvfb && _session_start_openbox || return 1
+            case $SESSION_TRAY in
+                trayer) _session_start_trayer ;;
+                xfce) _session_start_xfce_panel ;;
+                none) ;;
+                *) _session_log "unknown SESSION_TRAY '$SESSION_TRAY'"; return 1 ;;
+            esac
+            ;;
+        sway) _session_start_sway ;;
+        *) _session_log "unknown SESSION_DISPLAY '$SESSION_DISPLAY'"; return 1 ;;
+    esac
+}
+
+_session_start_sound() {
+    case $SESSION_SOUND in
+        pulseaudio) _session_start_pulse ;;
+        pipewire) _session_start_pipewire ;;
+        *) _session_log "unknown SESSION_SOUND '$SESSION_SOUND'"; return 1 ;;
+    esac
+}
+
 _session_start_env() {
     mkdir -p "$SESSION_DIR/runtime" "$SESSION_DIR/log" "$SESSION_DIR/home/config" \
         "$SESSION_DIR/home/data" "$SESSION_DIR/home/cache" "$SESSION_DIR/home/state"
@@ -294,8 +523,8 @@ session_start() {
     trap session_stop EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    if ! { _session_start_env && _session_start_xvfb && _session_start_openbox &&
-           _session_start_trayer && _session_start_dbus && _session_start_pulse; }; then
+    if ! { _session_start_env && _session_start_dbus && _session_start_display &&
+           _session_start_sound; }; then
         session_stop
         return 1
     fi
@@ -328,6 +557,18 @@ session_stop() {
 # in $SESSION_DIR/log/<name>.log; its pid is left in $SPAWNED_PID.
 session_spawn() {
     _session_bg "$@"
+}
+
+# session_program_pid <spawned pid> <program>: print the pid of the process
+# that runs <program>: the spawned process itself or one of its descendants
+# (faketime_run, for one, starts it in a subshell).
+session_program_pid() {
+    local p want
+    want=$(realpath "$2")
+    for p in "$1" $(_session_descendants "$1"); do
+        [[ $(readlink "/proc/$p/exe" 2>/dev/null) == "$want" ]] && { printf '%s\n' "$p"; return 0; }
+    done
+    return 1
 }
 
 # session_kill <pid>: stop a spawned program (TERM, then KILL) and its children.

@@ -1,0 +1,16 @@
+#ifndef DORVELL_DBUSTRAY_H
+#define DORVELL_DBUSTRAY_H
+
+namespace dorvell {
+
+// Whether Qt serves this program's tray icon over D-Bus as a StatusNotifierItem, as it does
+// whenever the session has a tray host that speaks that protocol (KDE Plasma, GNOME's
+// AppIndicator extension, XFCE, Cinnamon, swaybar, ...) and over XEmbed otherwise. Such hosts
+// report a click on the icon, never a double-click. Qt keeps its choice to itself, but an icon
+// it serves over D-Bus owns a bus name made of the program's process id; so the answer is
+// taken from the bus, not guessed from the desktop's name. Ask once the icon is visible.
+bool isTrayIconServedOverDBus();
+
+} // namespace dorvell
+
+#endif
