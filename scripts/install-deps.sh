@@ -11,6 +11,8 @@ packages=(
   # test: a virtual desktop with a tray, an audio server to record, a clock to move
   xvfb xauth x11-utils openbox trayer xdotool pulseaudio pulseaudio-utils faketime
   sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
+  # test: the other desktops (a D-Bus tray host, Wayland, PipeWire) and driving them
+  xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
   # reliability: the settings fuzzer is built with clang's libFuzzer
   clang libclang-rt-14-dev
   # package and its tests: the .deb, the desktop entries, AppStream metadata and icons

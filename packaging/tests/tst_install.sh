@@ -40,7 +40,7 @@ else
     mkdir -p "$TEST_TMP/menu/bin" "$TEST_TMP/menu/home"
     cat >"$TEST_TMP/menu/bin/dorvell" <<EOF
 #!/bin/sh
-{ pwd; echo "\$0"; } >"$TEST_TMP/menu/ran"
+{ pwd; echo "\$0"; echo "\$*"; } >"$TEST_TMP/menu/ran"
 EOF
     chmod +x "$TEST_TMP/menu/bin/dorvell"
     if ! entry_argv "$desktop"; then
@@ -49,8 +49,10 @@ EOF
         fail "running the menu entry's command failed: ${ARGV[*]}"
     elif [[ $(sed -n 1p "$TEST_TMP/menu/ran" 2>/dev/null) != "$TEST_TMP/menu/home" ]]; then
         fail "the menu entry does not start dorvell in the home folder: ran in '$(sed -n 1p "$TEST_TMP/menu/ran" 2>/dev/null)'"
+    elif [[ $(sed -n 3p "$TEST_TMP/menu/ran") != --show ]]; then
+        fail "the menu entry does not open the list at once: arguments '$(sed -n 3p "$TEST_TMP/menu/ran")'"
     fi
-    (( failures )) || pass "dorvell.desktop is valid and starts dorvell in the home folder"
+    (( failures )) || pass "dorvell.desktop is valid and starts dorvell --show in the home folder"
 fi
 
 # ---------------------------------------------------------------- icons

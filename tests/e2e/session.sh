@@ -331,12 +331,11 @@ session_start_xfce_panel_only() {
     _session_await xfce4-panel "$SESSION_PANEL_PID" sni_host_registered
 }
 
-# Ends the panel as a crash or a restart of it would: its tray host leaves the bus.
+# Ends the panel as a restart of it does: its tray host leaves the bus.
 session_stop_xfce_panel() {
-    _session_kill_tree "$SESSION_PANEL_PID"
-    wait_for 10 bash -c '! dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-        string:org.kde.StatusNotifierWatcher | grep -q "boolean true"'
+    xfce4-panel --quit >/dev/null 2>&1
+    session_wait_exit 20 "$SESSION_PANEL_PID" || _session_kill_tree "$SESSION_PANEL_PID"
+    _session_dead "$SESSION_PANEL_PID" && ! dbus_has_name org.kde.StatusNotifierWatcher
 }
 
 # xfce_panel_item_point <n>: print "x y", the middle of the n-th icon (from 1)

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real program on X11 with a tray host that speaks StatusNotifierItem over D-Bus (the XFCE
+# panel): one click on the icon opens the list, the icon comes back when the panel is restarted,
+# and Quit from the menu the panel draws saves and ends with 0.
+#   tst_dbus_tray.sh <path to the dorvell program>
+set -u
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+SESSION_TRAY=xfce
+source "$here/session.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null
+    [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" "$SESSION_DIR/log/xfce4-panel.log" >&2
+    exit 1
+}
+pass() { echo "ok: $*"; }
+list_gone() { ! xdotool search --onlyvisible --name '^Dorvell v1\.1\.10$' >/dev/null; }
+# click_icon <button>: click the program's icon, the only one in the panel.
+click_icon() {
+    local point
+    point=$(xfce_panel_item_point 1) || return 1
+    # shellcheck disable=SC2086
+    xdotool mousemove $point click "$1"
+}
+
+session_start || fail "desktop session"
+work=$SESSION_DIR/work
+mkdir -p "$work"
+cat >"$work/dorvell.ini" <<INI
+[General]
+alarm_ids=later
+
+[alarm_later]
+type=1
+enabled=true
+name=Dentist
+time=2030-05-06T10:00:00
+INI
+
+cd "$work" || exit 1
+session_spawn dorvell "$program"
+app=$SPAWNED_PID
+wait_for 30 sni_item_of "$app" || fail "the tray icon was not registered with the panel"
+pass "tray icon served over D-Bus and registered with the XFCE panel"
+
+click_icon 1 || fail "no panel to click"
+list=$(wait_window 20 "Dorvell v1.1.10") || fail "a click on the icon did not open the list"
+pass "one click on the icon opens the list"
+xdotool windowactivate --sync "$list" key --clearmodifiers alt+c || fail "close key"
+wait_for 10 list_gone || fail "the list did not close"
+
+# A panel that ends and comes back (a crash, an update, a restart from its settings) finds the
+# icon again: Qt registers it anew with the new panel's watcher.
+session_stop_xfce_panel || fail "the panel did not end"
+session_start_xfce_panel_only || fail "the panel did not start again"
+wait_for 30 sni_item_of "$app" || fail "the icon did not come back to the restarted panel"
+click_icon 1 || fail "no panel to click"
+list=$(wait_window 20 "Dorvell v1.1.10") || fail "a click on the icon in the restarted panel did not open the list"
+pass "after a panel restart the icon is back and a click opens the list"
+
+# A change, then Quit from the menu the panel draws for the icon.
+xdotool windowactivate --sync "$list" key --clearmodifiers space || fail "toggle key ($list)"
+click_icon 3 || fail "no panel to click"
+# The notification area runs in a plugin process of its own, which draws the menu.
+menu=$(wait_popup 20 wrapper-2.0) || fail "no menu on a right-click"
+eval "$(xdotool getwindowgeometry --shell "$menu" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+# The menu holds one entry, Quit.
+xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 )) click 1
+session_wait_exit 30 "$app"
+status=$?
+(( status == 0 )) || fail "the program ended with $status after Quit"
+grep -q '^enabled=false' "$work/dorvell.ini" || fail "Quit did not save the change"
+pass "Quit from the panel's menu saves and ends with 0"
+echo "all passed"
