@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -46,14 +47,17 @@ SingleInstance::SingleInstance(const QString &settingsFile, const QString &runti
                        .arg(QFileInfo(QDir::current(), settingsFile).absoluteFilePath());
         return;
     }
-    const QString folder =
-        runtimeFolder.isEmpty() ? qEnvironmentVariable("XDG_RUNTIME_DIR") : runtimeFolder;
-    const QFileInfo folderInfo(folder);
+    // The user's XDG_RUNTIME_DIR (Qt makes it when it is missing); when it is not set, Qt's
+    // stand-in, a folder of the user's own under /tmp. One that is set but cannot be used is
+    // not swapped for another: a start that sees the right one would not find this program.
+    QString folder = runtimeFolder;
     if (folder.isEmpty()) {
-        mProblem = tr("XDG_RUNTIME_DIR is not set");
-        return;
+        folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     }
-    if (!folderInfo.isDir() || !folderInfo.isWritable()) {
+    const QFileInfo folderInfo(folder);
+    if (folder.isEmpty() || !folderInfo.isDir() || !folderInfo.isWritable()) {
         mProblem = tr("the runtime folder \"%1\" is missing or not writable").arg(folder);
         return;
     }

@@ -34,7 +34,8 @@ public:
     };
 
     // For the settings file `settingsFile` (made absolute against the working folder), with
-    // the lock and the socket in `runtimeFolder` (the user's XDG_RUNTIME_DIR when empty).
+    // the lock and the socket in `runtimeFolder` (Qt's runtime folder when empty: the user's
+    // XDG_RUNTIME_DIR).
     explicit SingleInstance(const QString &settingsFile, const QString &runtimeFolder = QString(),
                             QObject *parent = nullptr);
     ~SingleInstance() override;
