@@ -10,7 +10,8 @@
 # Google Benchmark) and the whole-process ones (process.sh, on a private desktop), and writes
 # the table to build/bench/results.md (or the given file).
 #
-# Settings (environment): REPETITIONS (5) for the in-process medians; STARTS, PEER_STARTS,
+# Settings (environment): REPETITIONS (5) for the in-process medians; STARTS (also for
+# desktops.sh), PEER_STARTS,
 # IDLE_SECONDS, IDLE_RUNS, RINGS, PEER as in process.sh; QUIET_LOAD (0.5) and QUIET_WAIT
 # (seconds to wait for it, 1800); BENCH_FILTER (a Google Benchmark filter).
 set -euo pipefail
@@ -90,8 +91,14 @@ log "whole-process benchmarks on a private desktop (about $(( ${IDLE_RUNS:-3} * 
 "$root/bench/process.sh" "$bin" "$build/process.txt"
 echo "load_after $(cut -d' ' -f1-3 /proc/loadavg)" >>"$meta"
 
+# ------------------------------------------------------------------ other desktops
+
+log "other desktops: hand-over of a second start, start-up on a D-Bus tray (a few minutes)"
+"$root/bench/desktops.sh" "$bin" "$build/desktops.txt" >"$build/desktops-table.md"
+
 # ------------------------------------------------------------------ the table
 
 "$root/bench/table.py" "$build/core.json" "$build/process.txt" "$meta" "$REPETITIONS" >"$results"
+cat "$build/desktops-table.md" >>"$results"
 cat "$results"
 log "written to $results"
