@@ -218,17 +218,25 @@ void ClockChangesTest::nextRun()
     QFETCH(QDateTime, expected);
 
     TimeZoneScope scope(zone);
-    // Sundays only: every weekly row falls on the Sunday of a change.
-    Alarm alarm("id", type, true, "name", "message", QDateTime(date, time), weekMask("0000001"),
-                QString(), QString());
-    alarm.updateNextRun(now);
-    QCOMPARE(utcText(alarm.nextRun().toMSecsSinceEpoch()), utcText(expected.toMSecsSinceEpoch()));
-    // The tick's copy in milliseconds names the same pass.
-    QCOMPARE(utcText(alarm.nextRunMSecsSinceEpoch(TimeZoneWatch::generation())),
-             utcText(expected.toMSecsSinceEpoch()));
-    // Shown as the local wall time.
-    QCOMPARE(alarm.nextRun().timeSpec(), Qt::LocalTime);
-    QCOMPARE(alarm.nextRun().toString(Qt::ISODate), expected.toLocalTime().toString(Qt::ISODate));
+    // Which pass Qt gives a local time depends on the conversion before; the answer must not.
+    for (const int month : {1, 7}) {
+        QDateTime(QDate(2026, month, 15), QTime(12, 0)).toMSecsSinceEpoch();
+        // Sundays only: every weekly row falls on the Sunday of a change.
+        Alarm alarm("id", type, true, "name", "message", QDateTime(date, time), weekMask("0000001"),
+                    QString(), QString());
+        // As the program reads the clock: a local time that knows its pass.
+        alarm.updateNextRun(now.toLocalTime());
+        const QString context = QString("after a conversion in month %1").arg(month);
+        QCOMPARE(utcText(alarm.nextRun().toMSecsSinceEpoch()) + ", " + context,
+                 utcText(expected.toMSecsSinceEpoch()) + ", " + context);
+        // The tick's copy in milliseconds names the same pass.
+        QCOMPARE(utcText(alarm.nextRunMSecsSinceEpoch(TimeZoneWatch::generation())),
+                 utcText(expected.toMSecsSinceEpoch()));
+        // Shown as the local wall time.
+        QCOMPARE(alarm.nextRun().timeSpec(), Qt::LocalTime);
+        QCOMPARE(alarm.nextRun().toString(Qt::ISODate),
+                 expected.toLocalTime().toString(Qt::ISODate));
+    }
 }
 
 // A snooze sets the next run to a moment; one in the second pass stays there for the tick.
@@ -273,7 +281,7 @@ void ClockChangesTest::nextRunFollowsAChangeOfZone()
     TimeZoneScope scope("Europe/Berlin");
     Alarm alarm("id", ALARM_DAYLY, true, "name", "message",
                 QDateTime(QDate(2001, 1, 1), QTime(7, 0)), weekMask(), QString(), QString());
-    alarm.updateNextRun(now);
+    alarm.updateNextRun(now.toLocalTime());
     const quint64 before = TimeZoneWatch::generation();
     QCOMPARE(alarm.nextRunMSecsSinceEpoch(before), alarm.nextRun().toMSecsSinceEpoch());
 
