@@ -44,7 +44,8 @@ public:
         updateNextRun();
     }
 
-    static QDateTime never() { return QDate(2999, 12, 31).startOfDay(); }
+    static QDateTime never() { return neverDate().startOfDay(); }
+    static QDate neverDate() { return QDate(2999, 12, 31); }
 
     static QString typeName(int type)
     {
@@ -140,7 +141,8 @@ public:
         // Which of two moments a wall time the clocks go back over means, as long as the zone
         // stays: the tick works the moment out again from the wall time.
         mNextRunLaterPass = false;
-        if (nextRun.isValid() && nextRun.timeSpec() == Qt::LocalTime) {
+        if (nextRun.isValid() && nextRun.timeSpec() == Qt::LocalTime &&
+            nextRun.date() != neverDate()) {
             qint64 moments[2];
             if (localtime::occurrences(localtime::wall(nextRun.date(), nextRun.time()), moments) ==
                 2)
