@@ -1,8 +1,8 @@
 #ifndef DORVELL_ALARM_H
 #define DORVELL_ALARM_H
 
-#include "LocalTime.h"
 #include "Utility.h"
+#include "WallClock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -144,7 +144,7 @@ public:
         if (nextRun.isValid() && nextRun.timeSpec() == Qt::LocalTime &&
             nextRun.date() != neverDate()) {
             qint64 moments[2];
-            if (localtime::occurrences(localtime::wall(nextRun.date(), nextRun.time()), moments) ==
+            if (wallclock::occurrences(wallclock::wall(nextRun.date(), nextRun.time()), moments) ==
                 2)
                 mNextRunLaterPass = nextRun.toMSecsSinceEpoch() == moments[1];
         }
@@ -172,7 +172,7 @@ public:
             else if (mNextRun.timeSpec() != Qt::LocalTime)
                 mNextRunMSecs = mNextRun.toMSecsSinceEpoch();
             else
-                mNextRunMSecs = localtime::moment(localtime::wall(mNextRun.date(), mNextRun.time()),
+                mNextRunMSecs = wallclock::moment(wallclock::wall(mNextRun.date(), mNextRun.time()),
                                                   mNextRunLaterPass);
             mNextRunMSecsZone = zoneGeneration;
         }
@@ -183,14 +183,14 @@ public:
 
     // The first moment strictly after `currentTime` at which the schedule falls due, or never().
     // Minutely and hourly alarms count in real time, so both passes of an hour the clocks go
-    // back over ring; the others ring at the first pass only (see localtime::moment).
+    // back over ring; the others ring at the first pass only (see wallclock::moment).
     void updateNextRun(const QDateTime &currentTime)
     {
         if (!mTime.date().isValid() || !mTime.time().isValid()) {
             setNextRun(never());
             return;
         }
-        using namespace localtime;
+        using namespace wallclock;
         const qint64 now = currentTime.toMSecsSinceEpoch();
         const qint64 nowWall = now + offsetAt(now);
         const QDate today = wallDate(nowWall);

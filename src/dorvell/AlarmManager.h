@@ -2,7 +2,7 @@
 #define DORVELL_ALARMMANAGER_H
 
 #include "Alarm.h"
-#include "LocalTime.h"
+#include "WallClock.h"
 
 #include <QHash>
 #include <QList>
@@ -164,9 +164,9 @@ private:
             !stored.time().isValid())
             return stored;
         qint64 moments[2];
-        if (localtime::occurrences(localtime::wall(stored.date(), stored.time()), moments) == 0)
+        if (wallclock::occurrences(wallclock::wall(stored.date(), stored.time()), moments) == 0)
             return stored;
-        return localtime::toLocal(moments[0]);
+        return wallclock::toLocal(moments[0]);
     }
 
     static QList<QPair<QString, QVariant>> recordValues(const Alarm &alarm)

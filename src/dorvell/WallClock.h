@@ -1,5 +1,5 @@
-#ifndef DORVELL_LOCALTIME_H
-#define DORVELL_LOCALTIME_H
+#ifndef DORVELL_WALLCLOCK_H
+#define DORVELL_WALLCLOCK_H
 
 #include <QDate>
 #include <QDateTime>
@@ -16,7 +16,7 @@ namespace dorvell {
 // the epoch. Where the clocks go back, one wall time names two moments, and Qt picks one of
 // them by what earlier conversions in the process left behind: the moments are worked out
 // here from the zone's offsets instead, and the choice is made explicitly.
-namespace localtime {
+namespace wallclock {
 
 const qint64 msecsPerHour = 3600 * 1000;
 const qint64 msecsPerDay = 24 * msecsPerHour;
@@ -103,7 +103,7 @@ inline QDateTime toLocal(qint64 moment)
     return QDateTime::fromMSecsSinceEpoch(moment);
 }
 
-} // namespace localtime
+} // namespace wallclock
 } // namespace dorvell
 
 #endif
