@@ -2,6 +2,7 @@
 #define DORVELL_ALARM_H
 
 #include "Utility.h"
+#include "WallClock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,12 +39,13 @@ public:
           const QString &fileName, const QString &commandLine)
         : mId(id), mType(type), mEnabled(enabled), mName(name), mMessage(message), mTime(time),
           mWeekMask(weekMask), mFileName(fileName), mCommandLine(commandLine), mChanged(false),
-          mRunning(false), mNextRunMSecsZone(0), mNextRunMSecs(0)
+          mRunning(false), mNextRunLaterPass(false), mNextRunMSecsZone(0), mNextRunMSecs(0)
     {
         updateNextRun();
     }
 
-    static QDateTime never() { return QDate(2999, 12, 31).startOfDay(); }
+    static QDateTime never() { return neverDate().startOfDay(); }
+    static QDate neverDate() { return QDate(2999, 12, 31); }
 
     static QString typeName(int type)
     {
@@ -136,6 +138,16 @@ public:
     void setNextRun(const QDateTime &nextRun)
     {
         mNextRun = nextRun;
+        // Which of two moments a wall time the clocks go back over means, as long as the zone
+        // stays: the tick works the moment out again from the wall time.
+        mNextRunLaterPass = false;
+        if (nextRun.isValid() && nextRun.timeSpec() == Qt::LocalTime &&
+            nextRun.date() != neverDate()) {
+            qint64 moments[2];
+            if (wallclock::occurrences(wallclock::wall(nextRun.date(), nextRun.time()), moments) ==
+                2)
+                mNextRunLaterPass = nextRun.toMSecsSinceEpoch() == moments[1];
+        }
         mNextRunMSecsZone = 0;
         markDueStateChanged();
     }
@@ -149,11 +161,19 @@ public:
     // zone of `zoneGeneration` (see TimeZoneWatch, whose generations start at 1) and kept until
     // the next run or the zone changes: the tick asks for it every second, and each conversion
     // of a local time costs a look at the zone file. An invalid next run lies at the far end.
+    // A local next run is a wall time: under another zone it is the moment that zone's clock
+    // shows it, read as a schedule reads wall times (QDateTime would keep the old zone's
+    // daylight saving flag and land an hour off).
     qint64 nextRunMSecsSinceEpoch(quint64 zoneGeneration) const
     {
         if (mNextRunMSecsZone != zoneGeneration) {
-            mNextRunMSecs = mNextRun.isValid() ? mNextRun.toMSecsSinceEpoch()
-                                               : std::numeric_limits<qint64>::max();
+            if (!mNextRun.isValid())
+                mNextRunMSecs = std::numeric_limits<qint64>::max();
+            else if (mNextRun.timeSpec() != Qt::LocalTime)
+                mNextRunMSecs = mNextRun.toMSecsSinceEpoch();
+            else
+                mNextRunMSecs = wallclock::moment(wallclock::wall(mNextRun.date(), mNextRun.time()),
+                                                  mNextRunLaterPass);
             mNextRunMSecsZone = zoneGeneration;
         }
         return mNextRunMSecs;
@@ -162,87 +182,100 @@ public:
     void updateNextRun() { updateNextRun(QDateTime::currentDateTime()); }
 
     // The first moment strictly after `currentTime` at which the schedule falls due, or never().
+    // Minutely and hourly alarms count in real time, so both passes of an hour the clocks go
+    // back over ring; the others ring at the first pass only (see wallclock::moment).
     void updateNextRun(const QDateTime &currentTime)
     {
         if (!mTime.date().isValid() || !mTime.time().isValid()) {
             setNextRun(never());
             return;
         }
-        QDateTime now = currentTime;
+        using namespace wallclock;
+        const qint64 now = currentTime.toMSecsSinceEpoch();
+        const qint64 nowWall = now + offsetAt(now);
+        const QDate today = wallDate(nowWall);
         const QTime at = mTime.time();
-        const int atMsecs = at.msecsSinceStartOfDay();
-        QDateTime next;
+        const qint64 none = -1;
+        qint64 next = none;
+        // The first of a rising series of moments that lies after now.
+        auto take = [&](qint64 moment) {
+            if (next == none && moment > now)
+                next = moment;
+        };
 
         switch (mType) {
-        case ALARM_ONCE: {
-            const QDateTime when = mTime.isValid() ? mTime : localDateTime(mTime.date(), at);
-            next = now < when ? when : never();
+        case ALARM_ONCE:
+            // A time the clocks skip is no moment of its own: the gap rule applies.
+            take(mTime.isValid() ? mTime.toMSecsSinceEpoch() : moment(wall(mTime.date(), at)));
+            break;
+        case ALARM_MINUTELY: {
+            // The set second of the local minute now is in; clocks change on whole minutes.
+            const qint64 inMinute = now - floorMod(nowWall, 60 * 1000) + at.second() * 1000;
+            next = inMinute > now ? inMinute : inMinute + 60 * 1000;
             break;
         }
-        case ALARM_MINUTELY:
-            if (now.time().second() >= at.second())
-                now = now.addSecs(60);
-            next = localDateTime(now.date(),
-                                 QTime(now.time().hour(), now.time().minute(), at.second()));
+        case ALARM_HOURLY: {
+            // Every moment whose local minute and second are the set ones. Hours before the one
+            // now is in count too: after clocks go back their second pass may still lie ahead.
+            const qint64 hour = nowWall - floorMod(nowWall, msecsPerHour);
+            const qint64 into = (at.minute() * 60 + at.second()) * 1000;
+            for (int hours = -3; hours <= 3 || (next == none && hours <= 48); ++hours) {
+                const qint64 wallTime = hour + hours * msecsPerHour + into;
+                qint64 moments[2];
+                int count = occurrences(wallTime, moments);
+                if (count == 0) {
+                    moments[0] = moment(wallTime);
+                    count = 1;
+                }
+                for (int i = 0; i < count; ++i) {
+                    if (moments[i] > now && (next == none || moments[i] < next))
+                        next = moments[i];
+                }
+            }
             break;
-        case ALARM_HOURLY:
-            if (now.time().minute() * 60 + now.time().second() >= at.minute() * 60 + at.second())
-                now = now.addSecs(3600);
-            next = localDateTime(now.date(), QTime(now.time().hour(), at.minute(), at.second()));
-            break;
+        }
         case ALARM_DAYLY:
-            if (now.time().msecsSinceStartOfDay() >= atMsecs)
-                now = now.addDays(1);
-            next = localDateTime(now.date(), at);
+            // From yesterday: the gap rule may move yesterday's time past midnight.
+            for (QDate day = today.addDays(-1); next == none; day = day.addDays(1))
+                take(moment(wall(day, at)));
             break;
         case ALARM_WEEKLY: {
             bool anyDay = false;
             for (bool on : mWeekMask)
                 anyDay = anyDay || on;
-            if (!anyDay) {
-                next = never();
-                break;
+            for (QDate day = today.addDays(-1); anyDay && next == none; day = day.addDays(1)) {
+                if (mWeekMask[day.dayOfWeek() - 1])
+                    take(moment(wall(day, at)));
             }
-            QDate day = now.date();
-            if (now.time().msecsSinceStartOfDay() >= atMsecs)
-                day = day.addDays(1);
-            while (!mWeekMask[day.dayOfWeek() - 1])
-                day = day.addDays(1);
-            next = localDateTime(day, at);
             break;
         }
         case ALARM_MONTHLY: {
-            const int day = mTime.date().day();
-            QDate month(now.date().year(), now.date().month(), 1);
-            if (now.date().day() > day ||
-                (now.date().day() == day && now.time().msecsSinceStartOfDay() >= atMsecs))
-                month = month.addMonths(1);
+            const int dayOfMonth = mTime.date().day();
             // Months without that day are left out, as calendar recurrences do.
-            while (!QDate(month.year(), month.month(), day).isValid())
-                month = month.addMonths(1);
-            next = localDateTime(QDate(month.year(), month.month(), day), at);
+            for (QDate month = QDate(today.year(), today.month(), 1).addMonths(-1); next == none;
+                 month = month.addMonths(1)) {
+                const QDate day(month.year(), month.month(), dayOfMonth);
+                if (day.isValid())
+                    take(moment(wall(day, at)));
+            }
             break;
         }
         case ALARM_ANNUALLY: {
             const QDate date = mTime.date();
-            const int nowKey = now.date().month() * 100 + now.date().day();
-            const int atKey = date.month() * 100 + date.day();
-            int year = now.date().year();
-            if (nowKey > atKey || (nowKey == atKey && now.time().msecsSinceStartOfDay() >= atMsecs))
-                ++year;
             // 29 February rings only in leap years.
-            while (!QDate(year, date.month(), date.day()).isValid())
-                ++year;
-            next = localDateTime(QDate(year, date.month(), date.day()), at);
+            for (int year = today.year() - 1; next == none; ++year) {
+                const QDate day(year, date.month(), date.day());
+                if (day.isValid())
+                    take(moment(wall(day, at)));
+            }
             break;
         }
         default:
             Q_ASSERT(!"Unreachable code executed.");
-            next = never();
             break;
         }
 
-        setNextRun(laterOccurrence(next, currentTime));
+        setNextRun(next == none ? never() : toLocal(next));
     }
 
     QString description() const
@@ -284,31 +317,6 @@ public:
     }
 
 private:
-    // A local date-time that exists. A wall-clock time skipped by a daylight saving change
-    // moves on by whole hours past the gap, so the alarm rings late rather than never.
-    static QDateTime localDateTime(const QDate &date, const QTime &time)
-    {
-        QDateTime result(date, time, Qt::LocalTime);
-        const QDateTime wallClock(date, time, Qt::UTC);
-        for (int hours = 1; !result.isValid() && hours <= 24; ++hours) {
-            const QDateTime later = wallClock.addSecs(hours * 3600);
-            result = QDateTime(later.date(), later.time(), Qt::LocalTime);
-        }
-        return result;
-    }
-
-    // When clocks go back, a wall-clock time happens twice; if Qt picked the occurrence that
-    // has already passed, take the second one.
-    static QDateTime laterOccurrence(const QDateTime &next, const QDateTime &now)
-    {
-        if (next > now)
-            return next;
-        const QDateTime second = next.addSecs(3600);
-        if (second.date() == next.date() && second.time() == next.time())
-            return second;
-        return next;
-    }
-
     // Formats the set date-time field by field, also when it names a skipped local time.
     QString format(const QString &pattern) const
     {
@@ -348,6 +356,7 @@ private:
     bool mChanged;
     bool mRunning;
     QDateTime mNextRun;
+    bool mNextRunLaterPass;
     mutable quint64 mNextRunMSecsZone; // 0: not worked out
     mutable qint64 mNextRunMSecs;
 };

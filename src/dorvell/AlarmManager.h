@@ -2,6 +2,7 @@
 #define DORVELL_ALARMMANAGER_H
 
 #include "Alarm.h"
+#include "WallClock.h"
 
 #include <QHash>
 #include <QList>
@@ -134,8 +135,9 @@ private:
         for (int i = 0; i < qMin(storedMask.size(), 7); ++i)
             weekMask[i] = storedMask.at(i).toBool();
 
-        QDateTime time = mSettings->value(group + QLatin1String("/time"), loadTime).toDateTime();
-        if (!time.isValid())
+        const QVariant storedTime = mSettings->value(group + QLatin1String("/time"));
+        QDateTime time = storedTime.isValid() ? localTime(storedTime.toDateTime()) : loadTime;
+        if (!time.date().isValid() || !time.time().isValid())
             time = loadTime;
 
         return AlarmPtr(new Alarm(
@@ -148,6 +150,23 @@ private:
             time, weekMask,
             mSettings->value(group + QLatin1String("/file_name"), QString()).toString(),
             mSettings->value(group + QLatin1String("/command_line"), QString()).toString()));
+    }
+
+    // A stored local time is a wall time, and is read as the schedule reads one. A time the
+    // clocks of this zone skip (written under another zone, or by hand) makes Qt 5 report an
+    // invalid date-time whose date and time of day still hold the user's choice: they are
+    // kept, so that the alarm rings by the gap rule on that day and at its time on every
+    // other, and the next save writes them back unchanged. A time the clocks go back over
+    // means its first pass, whatever occurrence Qt would pick.
+    static QDateTime localTime(const QDateTime &stored)
+    {
+        if (stored.timeSpec() != Qt::LocalTime || !stored.date().isValid() ||
+            !stored.time().isValid())
+            return stored;
+        qint64 moments[2];
+        if (wallclock::occurrences(wallclock::wall(stored.date(), stored.time()), moments) == 0)
+            return stored;
+        return wallclock::toLocal(moments[0]);
     }
 
     static QList<QPair<QString, QVariant>> recordValues(const Alarm &alarm)

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -154,6 +155,35 @@ private:
 
     QTemporaryFile mFile;
     int mSaved = -1;
+};
+
+// Sets the local time zone for one scope, as a user's TZ would; QDateTime and the C library
+// read TZ afresh on each conversion.
+class TimeZoneScope
+{
+public:
+    explicit TimeZoneScope(const QByteArray &zone)
+        : mOld(qgetenv("TZ")), mHadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        set(zone);
+    }
+    ~TimeZoneScope()
+    {
+        if (mHadOld)
+            qputenv("TZ", mOld);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+    void set(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+
+private:
+    QByteArray mOld;
+    bool mHadOld;
 };
 
 // Encoded values, as written in a settings file, that Qt 5.15's INI reader does not survive.

@@ -1,0 +1,109 @@
+#ifndef DORVELL_WALLCLOCK_H
+#define DORVELL_WALLCLOCK_H
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <ctime>
+#include <utility>
+
+namespace dorvell {
+
+// Wall-clock times of the local time zone and the moments they stand for. A wall time is
+// kept as the milliseconds since 1970-01-01T00:00:00 that its fields would give in UTC, so
+// that days and hours can be counted on it without the zone; a moment is milliseconds since
+// the epoch. Where the clocks go back, one wall time names two moments, and Qt picks one of
+// them by what earlier conversions in the process left behind: the moments are worked out
+// here from the zone's offsets instead, and the choice is made explicitly.
+namespace wallclock {
+
+const qint64 msecsPerHour = 3600 * 1000;
+const qint64 msecsPerDay = 24 * msecsPerHour;
+
+inline qint64 floorDiv(qint64 value, qint64 divisor)
+{
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+inline qint64 floorMod(qint64 value, qint64 divisor)
+{
+    return value - floorDiv(value, divisor) * divisor;
+}
+
+inline qint64 epochJulianDay()
+{
+    return QDate(1970, 1, 1).toJulianDay();
+}
+
+inline qint64 wall(const QDate &date, const QTime &time)
+{
+    return (date.toJulianDay() - epochJulianDay()) * msecsPerDay + time.msecsSinceStartOfDay();
+}
+
+inline QDate wallDate(qint64 wall)
+{
+    return QDate::fromJulianDay(epochJulianDay() + floorDiv(wall, msecsPerDay));
+}
+
+// How far the local clock is ahead of UTC at `moment`, in milliseconds. The same reading of
+// the zone as QDateTime's own (the C library's, with TZ read afresh), so that the answer
+// agrees with QDateTime::toMSecsSinceEpoch of the present moment.
+inline qint64 offsetAt(qint64 moment)
+{
+    if (moment >= 0) {
+        ::tzset();
+        const time_t seconds = time_t(moment / 1000);
+        struct tm local;
+        if (::localtime_r(&seconds, &local))
+            return qint64(local.tm_gmtoff) * 1000;
+    }
+    // Qt gives times before 1970 the standard offset; follow it there.
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(moment, Qt::LocalTime);
+    return wall(local.date(), local.time()) - moment;
+}
+
+// The moments at which the local clock shows `wallTime`, earliest first: none when clocks
+// skip it, two when they go back over it. Looks at the offsets a day before and a day after,
+// which lie beyond any zone's distance from UTC: one change of the clocks at most between.
+inline int occurrences(qint64 wallTime, qint64 (&moments)[2])
+{
+    const qint64 before = offsetAt(wallTime - msecsPerDay);
+    const qint64 after = offsetAt(wallTime + msecsPerDay);
+    int count = 0;
+    for (const qint64 offset : {before, after}) {
+        const qint64 moment = wallTime - offset;
+        if ((count == 0 || moments[0] != moment) && offsetAt(moment) == offset)
+            moments[count++] = moment;
+        if (after == before)
+            break;
+    }
+    if (count == 2 && moments[1] < moments[0])
+        std::swap(moments[0], moments[1]);
+    return count;
+}
+
+// The moment a wall time of a schedule stands for: the first of two, as calendar recurrences
+// (RFC 5545) read a time the clocks go back over; a wall time the clocks skip moves on by
+// whole hours to the first that exists, so that the alarm rings late rather than never.
+// `laterPass` takes the second of two instead.
+inline qint64 moment(qint64 wallTime, bool laterPass = false)
+{
+    qint64 moments[2];
+    for (int hours = 0; hours <= 24; ++hours) {
+        const int count = occurrences(wallTime + hours * msecsPerHour, moments);
+        if (count > 0)
+            return moments[laterPass && hours == 0 ? count - 1 : 0];
+    }
+    return wallTime - offsetAt(wallTime); // a day skipped whole and more: no zone does that
+}
+
+inline QDateTime toLocal(qint64 moment)
+{
+    return QDateTime::fromMSecsSinceEpoch(moment);
+}
+
+} // namespace wallclock
+} // namespace dorvell
+
+#endif
