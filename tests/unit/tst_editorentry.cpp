@@ -53,6 +53,7 @@ private slots:
 
     void countdownOnADayClocksChange_data();
     void countdownOnADayClocksChange();
+    void afterACountdownTimesAreLocalAgain();
     void everyDayOfTheMonthAndYear_data();
     void everyDayOfTheMonthAndYear();
 
@@ -112,6 +113,22 @@ void EditorEntryTest::countdownOnADayClocksChange()
     QVERIFY2(alarm->time() >= before.addSecs(seconds) && alarm->time() <= after.addSecs(seconds),
              qPrintable(alarm->time().toString(Qt::ISODateWithMs)));
     QCOMPARE(alarm->nextRun(), alarm->time());
+}
+
+// The countdown's field leaves the time it held as a local time of the same day and hour.
+void EditorEntryTest::afterACountdownTimesAreLocalAgain()
+{
+    const AlarmPtr alarm = makeAlarm("a");
+    AlarmParamsDialog dialog(mFile->settings.get(), alarm, nullptr);
+    selectType(&dialog, ALARM_COUNTDOWN);
+    QDateTimeEdit *edit = dialog.findChild<QDateTimeEdit *>("dateTimeEdit");
+    typeInto(edit, {{QDateTimeEdit::HourSection, "05"}});
+    const QDate today = edit->date();
+    selectType(&dialog, ALARM_ONCE);
+    QCOMPARE(edit->text(), today.toString("dd.MM.yyyy") + " 05:00:00");
+    clickOk(&dialog);
+    QCOMPARE(alarm->time(), QDateTime(today, QTime(5, 0)));
+    QCOMPARE(alarm->time().timeSpec(), Qt::LocalTime);
 }
 
 void EditorEntryTest::everyDayOfTheMonthAndYear_data()
