@@ -40,6 +40,7 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
 
     // After the type set-up, which may have reset the value for a countdown.
     mUi->dateTimeEdit->setDateTime(mAlarm->time());
+    makeRoomForEveryDay(mAlarm->type());
     for (int i = 0; i < 7; ++i)
         mWeekButtons[i]->setChecked(mAlarm->weekDay(i));
 
@@ -63,13 +64,22 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
 {
     const int type = mUi->typeBox->itemData(index, Qt::UserRole).toInt();
     mUi->weeklyWidget->setVisible(type == ALARM_WEEKLY);
+    QDateTimeEdit *edit = mUi->dateTimeEdit;
+    // A countdown is a duration, held in UTC so that no hour of it is skipped or repeated on
+    // a day clocks change; every other type holds a local date and time.
+    const Qt::TimeSpec spec = type == ALARM_COUNTDOWN ? Qt::UTC : Qt::LocalTime;
+    if (edit->timeSpec() != spec) {
+        const QDateTime held = edit->dateTime();
+        edit->setTimeSpec(spec);
+        edit->setDateTime(QDateTime(held.date(), held.time(), spec));
+    }
     // A display format without a date pins the date range to the shown day; undo that first.
-    mUi->dateTimeEdit->setMaximumDate(QDate(7999, 12, 31));
-    mUi->dateTimeEdit->setMinimumDate(QDate(1752, 9, 14));
+    edit->setMaximumDate(QDate(7999, 12, 31));
+    edit->setMinimumDate(QDate(1752, 9, 14));
 
     switch (type) {
     case ALARM_COUNTDOWN:
-        mUi->dateTimeEdit->setDateTime(QDate::currentDate().startOfDay());
+        edit->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC));
         setTimeRow(tr("Run after"), tr("hh:mm:ss", "ALARM_COUNTDOWN"), tr("", "ALARM_COUNTDOWN"));
         break;
     case ALARM_ONCE:
@@ -97,6 +107,9 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
         Q_ASSERT(!"Unreachable code executed.");
         break;
     }
+    // After the new format is set: under a format without a date, moving the date would pin
+    // the range to the new day.
+    makeRoomForEveryDay(type);
 }
 
 void AlarmParamsDialog::on_openButton_clicked()
@@ -145,6 +158,17 @@ void AlarmParamsDialog::accept()
                                                     duration.minute() * 60 + duration.second());
         type = ALARM_ONCE;
     }
+    if (type == ALARM_MONTHLY || type == ALARM_ANNUALLY) {
+        // The hidden month and year go back to what they were before room was made for every
+        // day, where the day entered exists there.
+        const QDate entered = time.date();
+        const QDate before(mDateBeforeRoom.year(),
+                           type == ALARM_MONTHLY ? mDateBeforeRoom.month() : entered.month(),
+                           entered.day());
+        const QDateTime kept(before, time.time());
+        if (kept.isValid())
+            time = kept;
+    }
 
     mAlarm->setType(static_cast<AlarmType>(type));
     mAlarm->setTime(time);
@@ -173,6 +197,25 @@ void AlarmParamsDialog::setTimeRow(const QString &prefix, const QString &display
     mUi->prefixLabel->setText(prefix);
     mUi->dateTimeEdit->setDisplayFormat(displayFormat);
     mUi->suffixLabel->setText(suffix);
+}
+
+// The edit lets a day be entered only if the month and year it holds, though hidden, have
+// it. So a monthly alarm holds a month with 31 days and an annual one a leap year, the day
+// and month kept: every day the type allows can then be entered.
+void AlarmParamsDialog::makeRoomForEveryDay(int type)
+{
+    QDate date = mUi->dateTimeEdit->date();
+    mDateBeforeRoom = date;
+    if (type == ALARM_MONTHLY) {
+        while (date.daysInMonth() < 31) // months never run short twice in a row
+            date = date.addMonths(1);
+    } else if (type == ALARM_ANNUALLY) {
+        const int step = date.year() < 7996 ? 1 : -1; // the last leap year the edit takes
+        while (!QDate::isLeapYear(date.year()))
+            date = date.addYears(step);
+    }
+    if (date != mUi->dateTimeEdit->date())
+        mUi->dateTimeEdit->setDate(date);
 }
 
 void AlarmParamsDialog::stopPreview()

@@ -41,6 +41,7 @@ protected slots:
 
 private:
     void setTimeRow(const QString &prefix, const QString &displayFormat, const QString &suffix);
+    void makeRoomForEveryDay(int type);
     void stopPreview();
     void storeGeometry();
 
@@ -49,6 +50,8 @@ private:
     boost::shared_ptr<Alarm> mAlarm;
     Sound *mSound;
     boost::array<QToolButton *, 7> mWeekButtons;
+    // The date the time field held before makeRoomForEveryDay() moved its hidden parts.
+    QDate mDateBeforeRoom;
 };
 
 } // namespace dorvell

@@ -8,10 +8,14 @@
 #include <QIcon>
 #include <QLockFile>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <phonon/phononnamespace.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace dorvell {
 
@@ -34,31 +38,63 @@ QString keyList(const QStringList &keys)
     return names.join(QStringLiteral(", "));
 }
 
-// A new folder of its own under the temporary folder, kept after the program ends: changes
-// are saved there.
-QString writeCopy(const QByteArray &contents, QString &error)
+// The values of settings text as Qt's INI reader gives them. Qt reads only files: the text goes
+// into a temporary file, or into one in memory when the temporary folder takes none, which is
+// gone again once read.
+bool readIniValues(const QByteArray &contents, QSettings::SettingsMap &values, QString &error)
 {
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dorvell-XXXXXX"));
-    if (!folder.isValid()) {
-        error = folder.errorString();
-        return QString();
-    }
-    const QString path = folder.filePath(QStringLiteral("dorvell.ini"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.flush()) {
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/dorvell-XXXXXX.ini"));
+    QString path;
+    int memory = -1;
+    if (file.open() && file.write(contents) == contents.size() && file.flush()) {
+        path = file.fileName();
+    } else {
         error = file.errorString();
-        return QString();
+        memory = ::memfd_create("dorvell.ini", MFD_CLOEXEC);
+        if (memory < 0 || ::write(memory, contents.constData(), size_t(contents.size())) !=
+                              ssize_t(contents.size())) {
+            error += QStringLiteral("; in memory: ") + QString::fromLocal8Bit(std::strerror(errno));
+            if (memory >= 0)
+                ::close(memory);
+            return false;
+        }
+        path = QStringLiteral("/proc/self/fd/%1").arg(memory);
     }
-    folder.setAutoRemove(false);
-    return path;
+    bool read = false;
+    {
+        const QSettings settings(path, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
+        read = settings.status() == QSettings::NoError;
+        if (!read)
+            error = QStringLiteral("the copy could not be read");
+    }
+    if (memory >= 0)
+        ::close(memory);
+    return read;
 }
 
-// Settings that read as empty and are never saved, whatever the file holds.
-QSettings::Format unusableFormat()
+// The values read for a file whose unreadable values could not be taken out of it, by its full
+// path.
+QHash<QString, QSettings::SettingsMap> &setAsideValues()
+{
+    static QHash<QString, QSettings::SettingsMap> values;
+    return values;
+}
+
+// Settings over such a file: they read the values kept for it in setAsideValues() (Qt would not
+// survive the file itself), and every save fails, so that it is reported as one: nothing may
+// seem saved that does not reach the file.
+QSettings::Format setAsideFormat()
 {
     static const QSettings::Format format = QSettings::registerFormat(
-        QStringLiteral("ini"), [](QIODevice &, QSettings::SettingsMap &) { return true; },
+        QStringLiteral("ini"),
+        [](QIODevice &device, QSettings::SettingsMap &values) {
+            const QFile *file = qobject_cast<const QFile *>(&device);
+            values = file ? setAsideValues().value(QFileInfo(*file).absoluteFilePath())
+                          : QSettings::SettingsMap();
+            return true;
+        },
         [](QIODevice &, const QSettings::SettingsMap &) { return false; });
     return format;
 }
@@ -83,7 +119,6 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
 {
     removeLeftoverLockFile(path);
     const SettingsFileGuardResult guard = guardSettingsFile(path);
-    QString opened = path;
     QSettings::Format format = QSettings::IniFormat;
     QString message;
     if (guard.hasDropped()) {
@@ -94,24 +129,23 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
                                      "out; the original file is kept as \"%3\"")
                           .arg(keys, file, QFileInfo(guard.keptAsPath).absoluteFilePath());
         } else {
-            QString copyError;
-            opened = writeCopy(guard.cleanedContents, copyError);
-            if (!opened.isEmpty()) {
+            QSettings::SettingsMap values;
+            QString readError;
+            format = setAsideFormat();
+            if (readIniValues(guard.cleanedContents, values, readError)) {
                 message = QStringLiteral("the values of %1 in \"%2\" could not be read, and the "
                                          "file could not be rewritten without them (%3); the "
-                                         "settings are read from a copy without them, \"%4\", "
-                                         "and changes are saved there")
-                              .arg(keys, file, guard.errorString, opened);
+                                         "settings are read without them, and no change can be "
+                                         "saved to the file before it can be rewritten at a "
+                                         "later start")
+                              .arg(keys, file, guard.errorString);
             } else {
-                // Qt would not survive the file itself: the program starts without its
-                // settings, and every save fails and is reported as such.
-                opened = path;
-                format = unusableFormat();
                 message = QStringLiteral("the values of %1 in \"%2\" could not be read, and "
                                          "neither the file nor a copy could be written without "
                                          "them (%3; %4); the program starts without its settings")
-                              .arg(keys, file, guard.errorString, copyError);
+                              .arg(keys, file, guard.errorString, readError);
             }
+            setAsideValues().insert(file, values);
         }
     }
     if (!message.isEmpty()) {
@@ -120,7 +154,7 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
         else
             std::fprintf(stderr, "dorvell: %s\n", qPrintable(message));
     }
-    std::unique_ptr<QSettings> settings(new QSettings(opened, format));
+    std::unique_ptr<QSettings> settings(new QSettings(path, format));
     // A file that starts with a byte order mark is read as UTF-8, and Qt writes it back in
     // UTF-8 without the mark, so the next start reads it as Latin-1: text and encoded times
     // would come back garbled. Everything is read now, and written back in Qt's plain form.

@@ -18,8 +18,9 @@ void prepareApplication();
 // The settings file at `path`, opened the way the program starts: values that Qt's INI reader
 // does not survive are first taken out of the file (see guardSettingsFile()). What was done is
 // told in one line each, on the standard error or, when given, into `messages`. When the file
-// cannot be rewritten, the settings are read from a copy without those values in a new
-// temporary folder, and changes are saved there.
+// cannot be rewritten, the settings are read without those values, and every save fails (and
+// is reported as failed by its callers): a change kept anywhere but in the file would be lost
+// at the next start.
 std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages = nullptr);
 
 } // namespace dorvell

@@ -6,11 +6,13 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTimer>
 
 namespace dorvell {
 
@@ -29,10 +31,15 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     for (const AlarmPtr &alarm : mAlarmManager->alarms())
         mModel->appendRow(makeRowItems(alarm));
     mUi->treeView->setModel(mModel);
+    mFittingColumns = true;
     for (int column = 0; column < mModel->columnCount(); ++column)
         mUi->treeView->resizeColumnToContents(column);
-
-    connect(mUi->treeView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(on_editButton_clicked()));
+    mFittingColumns = false;
+    // Rows added or changed later get room too: on a first run the list starts empty.
+    connect(mModel, &QStandardItemModel::rowsInserted, this, &MainWidget::scheduleColumnFit);
+    connect(mModel, &QStandardItemModel::dataChanged, this, &MainWidget::scheduleColumnFit);
+    connect(mUi->treeView->header(), &QHeaderView::sectionResized, this,
+            &MainWidget::columnResized);
 
     setWindowTitle(windowTitle().arg(QLatin1String("1.1.10")));
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
@@ -97,7 +104,11 @@ void MainWidget::toggleCurrentAlarm()
     if (!alarm)
         return;
     alarm->setEnabled(!alarm->isEnabled());
-    replaceRow(row, alarm);
+    // Changed in place, not rebuilt: a rebuilt row would turn the second click of a
+    // double-click into a fresh press, which toggles again instead of opening the editor.
+    mModel->setData(mModel->index(row, 0), alarm->isEnabled() ? Qt::Checked : Qt::Unchecked,
+                    Qt::CheckStateRole);
+    mModel->setData(mModel->index(row, 3), nextRunText(alarm));
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
 }
 
@@ -105,6 +116,49 @@ void MainWidget::on_treeView_clicked(const QModelIndex &index)
 {
     if (index.row() != -1 && index.column() == 0)
         toggleCurrentAlarm();
+}
+
+void MainWidget::on_treeView_doubleClicked(const QModelIndex &index)
+{
+    // The first click of the pair switched the alarm; a double-click means "open", so that
+    // switch is taken back before the editor comes up.
+    if (index.row() != -1 && index.column() == 0)
+        toggleCurrentAlarm();
+    on_editButton_clicked();
+}
+
+void MainWidget::scheduleColumnFit()
+{
+    if (mColumnFitPending)
+        return;
+    mColumnFitPending = true;
+    QTimer::singleShot(0, this, &MainWidget::fitColumns);
+}
+
+// Widens each column the user has not sized by hand to its contents; never narrows one, so
+// that the list does not jump about as texts change.
+void MainWidget::fitColumns()
+{
+    mColumnFitPending = false;
+    mFittingColumns = true;
+    for (int column = 0; column < mModel->columnCount(); ++column) {
+        if (mUserSizedColumns.contains(column))
+            continue;
+        const int width = mUi->treeView->columnWidth(column);
+        mUi->treeView->resizeColumnToContents(column);
+        if (mUi->treeView->columnWidth(column) < width)
+            mUi->treeView->setColumnWidth(column, width);
+    }
+    mFittingColumns = false;
+}
+
+void MainWidget::columnResized(int column)
+{
+    QHeaderView *header = mUi->treeView->header();
+    // The last column follows the window's width by itself.
+    if (mFittingColumns || (header->stretchLastSection() && column == header->count() - 1))
+        return;
+    mUserSizedColumns.insert(column);
 }
 
 void MainWidget::on_addButton_clicked()

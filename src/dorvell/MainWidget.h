@@ -5,6 +5,7 @@
 #include "WindowGeometry.h"
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 class QModelIndex;
@@ -41,6 +42,7 @@ protected:
 
 private slots:
     void on_treeView_clicked(const QModelIndex &index);
+    void on_treeView_doubleClicked(const QModelIndex &index);
     void on_addButton_clicked();
     void on_editButton_clicked();
     void on_deleteButton_clicked();
@@ -48,6 +50,9 @@ private slots:
 private:
     void toggleCurrentAlarm();
     void replaceRow(int row, AlarmPtr alarm);
+    void scheduleColumnFit();
+    void fitColumns();
+    void columnResized(int column);
     static QList<QStandardItem *> makeRowItems(AlarmPtr alarm);
     static QString nextRunText(AlarmPtr alarm);
 
@@ -55,6 +60,10 @@ private:
     QSettings *mSettings;
     QStandardItemModel *mModel;
     AlarmManager *mAlarmManager;
+    // Columns whose width the user set by hand; fitting leaves them alone.
+    QSet<int> mUserSizedColumns;
+    bool mFittingColumns = false;
+    bool mColumnFitPending = false;
 };
 
 } // namespace dorvell

@@ -7,6 +7,23 @@
 
 namespace dorvell {
 
+namespace {
+
+// True when at least half of `frame` lies on one screen. A window stored on a monitor that has
+// been unplugged since would otherwise open where nobody sees it.
+bool isMostlyOnAScreen(const QRect &frame)
+{
+    const qint64 area = qint64(frame.width()) * frame.height();
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shown = frame.intersected(screen->geometry());
+        if (2 * qint64(shown.width()) * shown.height() >= area)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                            const QString &positionKey, const QSize &referenceSize)
 {
@@ -18,7 +35,11 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
         centre = screen->geometry().center();
     const QPoint defaultPosition =
         centre - QPoint(qRound(reference.width() / 2.0), qRound(reference.height() / 2.0));
-    window->move(settings->value(positionKey, defaultPosition).toPoint());
+    QPoint position = settings->value(positionKey, defaultPosition).toPoint();
+    // Before the window is shown its frame is not known; its client size stands in for it.
+    if (!isMostlyOnAScreen(QRect(position, window->size())))
+        position = centre - QPoint(qRound(window->width() / 2.0), qRound(window->height() / 2.0));
+    window->move(position);
 }
 
 bool platformReportsWindowPositions()

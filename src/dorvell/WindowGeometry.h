@@ -33,7 +33,8 @@ protected:
 
 // Resizes the window to its stored size (default: its current size), then moves it to its
 // stored position (default: centred on the primary screen for a window of `referenceSize`;
-// an invalid reference size means the window's restored size).
+// an invalid reference size means the window's restored size). A window that would then lie
+// mostly off every screen is centred on the primary screen instead.
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                            const QString &positionKey, const QSize &referenceSize = QSize());
 

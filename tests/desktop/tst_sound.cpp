@@ -57,6 +57,28 @@ private:
     QProcess mProcess;
 };
 
+// The stretches of sound in a recording, in seconds: 20 ms windows louder than `level`, with
+// quiet gaps shorter than 100 ms bridged.
+QList<QPair<double, double>> soundStretches(const QVector<qint16> &samples, double level)
+{
+    const int window = sampleRate / 50;
+    QList<QPair<double, double>> stretches;
+    for (int first = 0; first + window <= samples.size(); first += window) {
+        int loudest = 0;
+        for (int i = first; i < first + window; ++i)
+            loudest = qMax(loudest, qAbs(int(samples[i])));
+        if (loudest / 32768.0 <= level)
+            continue;
+        const double from = double(first) / sampleRate;
+        const double to = double(first + window) / sampleRate;
+        if (!stretches.isEmpty() && from - stretches.last().second < 0.1)
+            stretches.last().second = to;
+        else
+            stretches.append({from, to});
+    }
+    return stretches;
+}
+
 double peak(const QVector<qint16> &samples)
 {
     int result = 0;
@@ -99,6 +121,8 @@ private slots:
     void cleanup();
     void playsEveryFormat_data();
     void playsEveryFormat();
+    void shortSoundIsHeardOnce_data();
+    void shortSoundIsHeardOnce();
     void deletingStopsTheSound();
     void twoSoundsAtOnce();
     void nothingToPlayIsSilent_data();
@@ -170,6 +194,37 @@ void SoundTest::playsEveryFormat()
     const QVector<qint16> heard = recorder.samples(start, recorder.seconds());
     QVERIFY2(peak(heard) > 0.1, qPrintable(QString::number(peak(heard))));
     QVERIFY(strength(heard, 440) > 10 * strength(heard, 1000));
+}
+
+void SoundTest::shortSoundIsHeardOnce_data()
+{
+    QTest::addColumn<QString>("extension");
+    for (const char *extension : {"wav", "ogg"})
+        QTest::newRow(extension) << QString(extension);
+}
+
+// An alarm plays its sound once: a short one is heard for its length, then never again.
+void SoundTest::shortSoundIsHeardOnce()
+{
+    QFETCH(QString, extension);
+    const double length = 0.5;
+    const QString file = tone(extension, length, 440);
+    QVERIFY2(!file.isEmpty(), "could not make the fixture");
+
+    Recorder recorder(recording());
+    QVERIFY(recorder.started());
+    const double start = recorder.seconds();
+    std::unique_ptr<Sound> sound(new Sound(file, nullptr));
+    sound->play();
+    QVERIFY(recorder.waitForSeconds(start + 4.0));
+    const QList<QPair<double, double>> stretches =
+        soundStretches(recorder.samples(start, recorder.seconds()), 0.1);
+    QStringList shown;
+    for (const auto &stretch : stretches)
+        shown << QString("%1-%2 s").arg(stretch.first).arg(stretch.second);
+    QVERIFY2(stretches.size() == 1, qPrintable(shown.join(", ")));
+    const double heard = stretches.first().second - stretches.first().first;
+    QVERIFY2(heard > length - 0.15 && heard < length + 0.15, qPrintable(shown.join(", ")));
 }
 
 void SoundTest::deletingStopsTheSound()

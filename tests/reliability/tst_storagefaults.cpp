@@ -8,7 +8,8 @@
 //   - once the fault is gone, the next save writes them.
 //
 // A settings file with a value that Qt does not survive, on such storage, cannot be rewritten
-// without it: the program starts from a copy without it and leaves the file as it was.
+// without it: the program reads it without that value, leaves the file as it was, and reports
+// every save as failed.
 //
 // The faults are made with mounts, as root: root ignores permission bits. The test runs in a
 // mount namespace of its own, entered before any thread starts, so that every mount goes away
@@ -194,6 +195,7 @@ private:
     void makeFault(Fault fault);
     void removeFault(Fault fault);
     void checkNothingDamaged();
+    void checkSavesFailAndAreReported();
     void startDaemon();
     void startDaemonOn(QSettings *settings);
     void addUnreadableValue();
@@ -479,7 +481,6 @@ void StorageFaultsTest::addUnreadableValue()
 void StorageFaultsTest::unreadableValueNotRewritten()
 {
     QFETCH(int, fault);
-    const QByteArray clean = mBefore;
     addUnreadableValue();
     makeFault(Fault(fault));
     QString text;
@@ -488,33 +489,48 @@ void StorageFaultsTest::unreadableValueNotRewritten()
         mSettings = openSettings(path());
         text = capture.text();
     }
-    const QString copy = mSettings->fileName();
-    const QString copyFolder = QFileInfo(copy).absolutePath();
-    auto removeCopy = qScopeGuard([&] { QDir(copyFolder).removeRecursively(); });
-    QVERIFY2(copy != path() && QFileInfo(copy).isFile(), qPrintable(copy));
+    QCOMPARE(mSettings->fileName(), path());
     QVERIFY2(text.startsWith(QStringLiteral("dorvell: the values of other/when in \"%1\" could not "
                                             "be read, and the file could not be rewritten "
                                             "without them (")
                                  .arg(path())),
              qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("; the settings are read from a copy without them, "
-                                          "\"%1\", and changes are saved there\n")
-                               .arg(copy)),
+    QVERIFY2(text.endsWith(QStringLiteral("; the settings are read without them, and no change "
+                                          "can be saved to the file before it can be rewritten "
+                                          "at a later start\n")),
              qPrintable(text));
     QCOMPARE(text.count(QLatin1Char('\n')), 1);
-    QVERIFY(contents(copy) == clean + "[other]\n");
 
     startDaemonOn(mSettings.get());
     checkNothingDamaged();
-    // Saved into the copy, which stays after the program.
-    mDaemon->alarmManager()->alarms().at(4)->setName(QStringLiteral("Renamed"));
-    QVERIFY(mDaemon->mainWidget()->saveAlarms());
-    checkNothingDamaged();
-    QCOMPARE(recordsOnDisk(copy), recordsText(mDaemon->alarmManager()->alarms()));
+    checkSavesFailAndAreReported();
+    // Nothing is saved elsewhere in the meantime, not even once the fault is gone: the file
+    // can only be rewritten without the value at the next start.
     removeFault(Fault(fault));
+    checkSavesFailAndAreReported();
 }
 
-// No copy can be written either: the program starts without its settings and every save fails,
+// Every save fails, is reported naming the file, and keeps the edits marked.
+void StorageFaultsTest::checkSavesFailAndAreReported()
+{
+    const AlarmPtr renamed = mDaemon->alarmManager()->alarms().at(4);
+    renamed->setName(QStringLiteral("Renamed"));
+    const AlarmPtr added = makeAlarm(QStringLiteral("26_12_31_23_59_59_999_9"));
+    mDaemon->alarmManager()->add(added);
+    MainWidget *list = mDaemon->mainWidget();
+    list->show();
+    list->close();
+    QMessageBox *box = list->findChild<QMessageBox *>(QStringLiteral("saveErrorBox"));
+    QVERIFY2(box, "the failed save was not reported");
+    QVERIFY2(box->text().contains(path()), qPrintable(box->text()));
+    delete box;
+    QVERIFY(renamed->isChanged());
+    QVERIFY(added->isChanged());
+    QCOMPARE(contents(path()), mBefore);
+    mDaemon->alarmManager()->remove(added);
+}
+
+// No copy can be written either: the values are read through one in memory; every save fails,
 // so that it is reported, and the file stays as it was.
 void StorageFaultsTest::unreadableValueAndNowhereToWrite()
 {
@@ -530,13 +546,11 @@ void StorageFaultsTest::unreadableValueAndNowhereToWrite()
     else
         qunsetenv("TMPDIR");
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(
-                 QStringLiteral("neither the file nor a copy could be written without them")),
+    QVERIFY2(messages.first().contains(QStringLiteral("the settings are read without them")),
              qPrintable(messages.first()));
-    mDaemon.reset(new Daemon(mSettings.get()));
-    QVERIFY(mDaemon->alarmManager()->alarms().isEmpty());
-    mDaemon->alarmManager()->add(makeAlarm(QStringLiteral("added")));
-    QVERIFY(!mDaemon->mainWidget()->saveAlarms());
+    startDaemonOn(mSettings.get());
+    checkNothingDamaged();
+    checkSavesFailAndAreReported();
     checkNothingDamaged();
     removeFault(ReadOnlyFolder);
     QVERIFY(!mDaemon->mainWidget()->saveAlarms());

@@ -326,6 +326,9 @@ void AlarmParamsDialogTest::typeSetUp()
     if (type == ALARM_COUNTDOWN) {
         QCOMPARE(time->time(), QTime(0, 0));
         QVERIFY(time->date() == dayBefore || time->date() == dayAfter);
+    } else if (type == ALARM_ANNUALLY) {
+        // Held in a leap year while the editor is open, so that 29 February can be entered.
+        QCOMPARE(time->dateTime(), QDateTime(QDate(2032, 5, 6), loaded.time()));
     } else {
         QCOMPARE(time->dateTime(), loaded);
     }

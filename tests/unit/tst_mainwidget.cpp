@@ -361,8 +361,10 @@ void MainWidgetTest::editOpensTheCurrentRow_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("column");
     QTest::newRow("button") << "button" << 1;
-    QTest::newRow("double-click") << "double-click" << 2;
+    QTest::newRow("double-click on") << "double-click" << 0;
     QTest::newRow("double-click name") << "double-click" << 1;
+    QTest::newRow("double-click type") << "double-click" << 2;
+    QTest::newRow("double-click next run") << "double-click" << 3;
     QTest::newRow("return") << "return" << 3;
     QTest::newRow("enter") << "enter" << 1;
 }

@@ -55,7 +55,10 @@ private slots:
     void plainCloseFollowsTheSchedule();
     void snoozeDialog_data();
     void snoozeDialog();
+    void snoozeDialogCancelKeepsRinging_data();
     void snoozeDialogCancelKeepsRinging();
+    void alarmDeletedWhileRinging_data();
+    void alarmDeletedWhileRinging();
     void geometry();
     void commandRunsInTheShellWithoutWaiting();
 
@@ -216,14 +219,29 @@ void RingWidgetTest::snoozeDialog()
     QTRY_VERIFY(window.isNull());
 }
 
+void RingWidgetTest::snoozeDialogCancelKeepsRinging_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cancel button") << "cancel";
+    QTest::newRow("escape key") << "escape";
+    QTest::newRow("title bar close") << "close";
+}
+
 void RingWidgetTest::snoozeDialogCancelKeepsRinging()
 {
+    QFETCH(QString, how);
     const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
     QPointer<RingWidget> window = ring(alarm);
     const QDateTime nextRun = alarm->nextRun();
-    auto seen = answerModal<SnoozeDialog>([](SnoozeDialog *dialog) {
-        dialog->findChild<QTimeEdit *>("timeEdit")->setTime(QTime(0, 30));
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    auto seen = answerModal<SnoozeDialog>([how](SnoozeDialog *dialog) {
+        QTimeEdit *edit = dialog->findChild<QTimeEdit *>("timeEdit");
+        edit->setTime(QTime(0, 30));
+        if (how == "cancel")
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        else if (how == "escape")
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            dialog->close(); // what the window manager's close button sends
     });
     window->findChild<QMenu *>()->actions().last()->trigger();
     QVERIFY(*seen);
@@ -237,6 +255,45 @@ void RingWidgetTest::snoozeDialogCancelKeepsRinging()
     // Afterwards a plain close still behaves as one.
     window->close();
     QCOMPARE(alarm->nextRun(), Alarm::never());
+}
+
+void RingWidgetTest::alarmDeletedWhileRinging_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("closed") << "close";
+    QTest::newRow("snoozed") << "snooze";
+}
+
+// The list drops the alarm at once; the open window still holds it and closes as usual, and
+// the alarm does not come back into the list.
+void RingWidgetTest::alarmDeletedWhileRinging()
+{
+    QFETCH(QString, how);
+    const AlarmPtr kept = makeAlarm("kept");
+    const AlarmPtr alarm = makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-3));
+    mManager->add(kept);
+    mManager->add(alarm);
+    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    QPointer<RingWidget> window = ring(alarm, false);
+    QTreeView *view = mList->findChild<QTreeView *>("treeView");
+    view->setCurrentIndex(view->model()->index(1, 1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(!mManager->alarm("a"));
+    QCOMPARE(view->model()->rowCount(), 1);
+    const QString keptNextRun = view->model()->index(0, 3).data().toString();
+
+    const QDateTime before = QDateTime::currentDateTime();
+    if (how == "snooze")
+        QTest::mouseClick(window->findChild<QPushButton *>("snooze5Button"), Qt::LeftButton);
+    else
+        window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!alarm->isRunning());
+    QVERIFY(alarm->nextRun() > before.addSecs(how == "snooze" ? 299 : 23 * 3600));
+    QCOMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->index(0, 0).data(Qt::UserRole).toString(), QString("kept"));
+    QCOMPARE(view->model()->index(0, 3).data().toString(), keptNextRun);
+    QCOMPARE(mManager->alarms(), QList<AlarmPtr>({kept}));
 }
 
 void RingWidgetTest::geometry()

@@ -1,0 +1,149 @@
+#include "AlarmManager.h"
+#include "AlarmParamsDialog.h"
+#include "Application.h"
+#include "MainWidget.h"
+#include "RingWidget.h"
+#include "TestSupport.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace dorvell;
+using namespace dorvell::test;
+
+// Where the three windows reopen: the stored place when it is on a screen, else the centre of
+// the primary screen; and what the editor stores.
+class WindowGeometryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void storedPositionOffScreen_data();
+    void storedPositionOffScreen();
+    void editorStoresGeometryOnOk();
+    void editorWithSizeButNoPositionIsCentred();
+
+private:
+    std::unique_ptr<QWidget> build(const QString &window);
+
+    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<AlarmManager> mManager;
+    std::unique_ptr<MainWidget> mList;
+};
+
+void WindowGeometryTest::init()
+{
+    mFile.reset(new SettingsFile);
+    mManager.reset(new AlarmManager(mFile->settings.get()));
+    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+}
+
+void WindowGeometryTest::cleanup()
+{
+    mList.reset();
+    mManager.reset();
+    mFile.reset();
+    QCOMPARE(visibleTopLevels(), QList<QWidget *>());
+}
+
+std::unique_ptr<QWidget> WindowGeometryTest::build(const QString &window)
+{
+    QSettings *settings = mFile->settings.get();
+    if (window == "list")
+        return std::unique_ptr<QWidget>(new MainWidget(settings, mManager.get()));
+    if (window == "editor")
+        return std::unique_ptr<QWidget>(new AlarmParamsDialog(settings, makeAlarm("a"), nullptr));
+    return std::unique_ptr<QWidget>(new RingWidget(settings, makeAlarm("r"), mList.get(), nullptr));
+}
+
+void WindowGeometryTest::storedPositionOffScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("keyGroup");
+    // The stored top-left corner, in window widths and heights from the screen's top-left or
+    // from just past its bottom-right corner.
+    QTest::addColumn<bool>("fromBottomRight");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("kept");
+
+    const QList<QPair<QString, QString>> windows = {
+        {"list", "main_widget"}, {"editor", "alarm_params_dialog"}, {"ring", "ring_widget"}};
+    for (const auto &window : windows) {
+        const auto row = [&](const char *name, bool fromBottomRight, QPointF offset, bool kept) {
+            QTest::addRow("%s, %s", qPrintable(window.first), name)
+                << window.first << window.second << fromBottomRight << offset << kept;
+        };
+        row("on the screen", false, {0.05, 0.05}, true);
+        row("a third hanging off the left", false, {-0.3, 0.1}, true);
+        row("a third hanging off the bottom", true, {-1.1, -0.7}, true);
+        row("mostly off the left", false, {-0.7, 0.1}, false);
+        row("mostly off the top", false, {0.1, -0.7}, false);
+        row("mostly off the bottom", true, {-1.1, -0.3}, false);
+        row("mostly off the right", true, {-0.3, -1.1}, false);
+        row("on an unplugged monitor", true, {1.5, 0.2}, false);
+    }
+}
+
+void WindowGeometryTest::storedPositionOffScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, keyGroup);
+    QFETCH(bool, fromBottomRight);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, kept);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    // The size the window really gets: its layout may not allow the one stored.
+    const QSize size = build(window)->size();
+    QVERIFY(size.width() < screen.width() && size.height() < screen.height());
+    const QPoint stored =
+        (fromBottomRight ? screen.bottomRight() + QPoint(1, 1) : screen.topLeft()) +
+        QPoint(qRound(offset.x() * size.width()), qRound(offset.y() * size.height()));
+    mFile->settings->setValue(keyGroup + "/size", size);
+    mFile->settings->setValue(keyGroup + "/position", stored);
+
+    const std::unique_ptr<QWidget> restored = build(window);
+    QCOMPARE(restored->size(), size);
+    const QPoint centred =
+        screen.center() - QPoint(qRound(size.width() / 2.0), qRound(size.height() / 2.0));
+    QCOMPARE(restored->pos(), kept ? stored : centred);
+}
+
+void WindowGeometryTest::editorStoresGeometryOnOk()
+{
+    const AlarmPtr alarm = makeAlarm("a");
+    {
+        AlarmParamsDialog dialog(mFile->settings.get(), alarm, nullptr);
+        dialog.resize(700, 420);
+        dialog.move(40, 50);
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+    mFile->settings->sync();
+    QSettings file(mFile->path(), QSettings::IniFormat);
+    QCOMPARE(file.value("alarm_params_dialog/size").toSize(), QSize(700, 420));
+    QCOMPARE(file.value("alarm_params_dialog/position").toPoint(), QPoint(40, 50));
+}
+
+// Unlike the list, whose default place is worked out for its first size, the editor is
+// centred on the size it reopens with.
+void WindowGeometryTest::editorWithSizeButNoPositionIsCentred()
+{
+    const QSize size(720, 400);
+    mFile->settings->setValue("alarm_params_dialog/size", size);
+    AlarmParamsDialog dialog(mFile->settings.get(), makeAlarm("a"), nullptr);
+    QCOMPARE(dialog.size(), size);
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QCOMPARE(dialog.pos(), centre - QPoint(360, 200));
+}
+
+QTEST_MAIN(WindowGeometryTest)
+#include "tst_windowgeometry.moc"
