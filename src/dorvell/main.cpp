@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Daemon.h"
 #include "SignalWatcher.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    dorvell::installTranslations();
     dorvell::prepareApplication();
 
     const std::unique_ptr<QSettings> settings =
