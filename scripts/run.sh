@@ -11,13 +11,15 @@ if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
   exec "$program"
 fi
 
+# The virtual desktop pins the language its tests read; the program speaks the user's.
+if [[ -v LANGUAGE ]]; then language=("LANGUAGE=$LANGUAGE"); else language=(-u LANGUAGE); fi
 set +eu
 source "$root/tests/e2e/session.sh"
 session_start || { echo "Could not start a virtual display." >&2; exit 1; }
 echo "No display found: running on the virtual display $DISPLAY (1920x1080, openbox, a tray"
 echo "from trayer, sound into a silent PulseAudio sink). Connect a viewer or take screenshots"
 echo "with DISPLAY=$DISPLAY; press Ctrl+C to quit."
-"$program"
+env "${language[@]}" "$program"
 status=$?
 session_stop
 exit $status

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a private virtual desktop:
-# docs/screenshots/list.png, editor.png and ring.png.
+# docs/screenshots/list.png, editor.png and ring.png, and list-de.png and editor-de.png of
+# the program in German (LANGUAGE=de).
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" || exit 1
@@ -17,66 +18,94 @@ work=$SESSION_DIR/work
 mkdir -p "$work"
 make_tone "$work/chime.ogg" 2
 
-cat >"$work/dorvell.ini" <<INI
+# write_alarms <folder> <five names> <five messages>: the sample alarms, in one language.
+write_alarms() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
+    cat >"$dir/dorvell.ini" <<INI
 [General]
 alarm_ids=standup, tea, rent, birthday, pizza
 
 [alarm_standup]
 type=5
-name=Standup
-message=Daily standup in room 4
+name=$1
+message=$6
 time=2027-01-04T09:30:00
 week_mask=true, true, true, true, true, false, false
 file_name=$work/chime.ogg
 
 [alarm_tea]
 type=4
-name=Tea break
-message=Kettle on. Ten minutes away from the screen.
+name=$2
+message=$7
 time=2027-01-04T10:00:00
 file_name=$work/chime.ogg
 
 [alarm_rent]
 type=6
-name=Pay the rent
-message=Rent is due today.
+name=$3
+message=$8
 time=2027-01-01T08:00:00
 
 [alarm_birthday]
 type=7
 enabled=false
-name=Anna's birthday
-message=Call Anna!
+name=$4
+message=$9
 time=2027-03-14T09:00:00
 
 [alarm_pizza]
 type=1
-name=Pizza
-message=Take the pizza out of the oven.
+name=$5
+message=${10}
 time=2027-01-04T09:59:58
 command_line=notify-send Pizza
 INI
+}
 
 shoot() { import -window "$1" "$out/$2" && echo "wrote docs/screenshots/$2"; }
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
+# shoot_program <folder> <language> <suffix> <ring too>: runs the program on the alarms in
+# <folder> in <language> a few seconds before the pizza alarm rings,
+# then takes the list<suffix>.png and editor<suffix>.png (and ring.png) screenshots.
+shoot_program() {
+    local dir=$1 language=$2 suffix=$3 ring_too=$4 icon ring list editor
+    faketime_set "2027-01-04 09:59:54" || fail "faketime"
+    cd "$dir" || exit 1
+    session_spawn "dorvell$suffix" faketime_run env ${language:+LANGUAGE=$language} "$program"
+    local pid=$SPAWNED_PID
+    icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
+
+    ring=$(wait_window 30 "Pizza") || fail "no ring window"
+    if [[ $ring_too == yes ]]; then
+        xdotool windowactivate --sync "$ring"
+        shoot "$ring" ring.png
+    fi
+
+    tray_icon_click "$icon" 1 double
+    list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list"
+    xdotool windowactivate --sync "$list"
+    keys Down Down
+    shoot "$list" "list$suffix.png"
+
+    keys Home Return
+    editor=$(wait_window 20 "Alarm...") || fail "no editor"
+    xdotool windowactivate --sync "$editor"
+    shoot "$editor" "editor$suffix.png"
+    keys Escape
+    session_kill "$pid"
+}
+
+write_alarms "$work/en" "Standup" "Tea break" "Pay the rent" "Anna's birthday" "Pizza" \
+    "Daily standup in room 4" "Kettle on. Ten minutes away from the screen." \
+    "Rent is due today." "Call Anna!" "Take the pizza out of the oven."
+write_alarms "$work/de" "Stand-up" "Teepause" "Miete zahlen" "Annas Geburtstag" "Pizza" \
+    "Stand-up-Meeting in Raum 4" "Wasser aufsetzen. Zehn Minuten weg vom Bildschirm." \
+    "Die Miete ist heute fällig." "Anna anrufen!" "Die Pizza aus dem Ofen holen."
+
 faketime_start "2027-01-04 09:59:54" || fail "faketime"
-cd "$work" || exit 1
-session_spawn dorvell faketime_run "$program"
-icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
-
-ring=$(wait_window 30 "Pizza") || fail "no ring window"
-xdotool windowactivate --sync "$ring"
-shoot "$ring" ring.png
-
-tray_icon_click "$icon" 1 double
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list"
-xdotool windowactivate --sync "$list"
-keys Down Down
-shoot "$list" list.png
-
-keys Home Return
-editor=$(wait_window 20 "Alarm...") || fail "no editor"
-xdotool windowactivate --sync "$editor"
-shoot "$editor" editor.png
-keys Escape
+shoot_program "$work/en" en "" yes
+# The same in German, as a user whose session asks for it.
+shoot_program "$work/de" de "-de" no

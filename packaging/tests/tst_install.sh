@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the program, dorvell-autostart, the menu entry, the
-# icons at their real sizes and the AppStream metadata are there, and each passes its validator.
+# icons at their real sizes, the translations and the AppStream metadata are there, and each
+# passes its validator.
 #   tst_install.sh <build folder> <source folder> <built dorvell program>
 set -u
 build=$1 source=$2 built=$3
@@ -20,6 +21,16 @@ cmp -s "$built" "$prefix/bin/dorvell" || fail "bin/dorvell is not the program th
 cmp -s "$PACKAGING_DIR/dorvell-autostart" "$prefix/bin/dorvell-autostart" ||
     fail "bin/dorvell-autostart differs from packaging/dorvell-autostart"
 (( failures )) || pass "bin/dorvell and bin/dorvell-autostart"
+
+# ---------------------------------------------------------------- translations
+
+for ts in "$source"/translations/dorvell_*.ts; do
+    qm=$(basename "${ts%.ts}").qm
+    [[ -s $prefix/share/dorvell/translations/$qm ]] || fail "no share/dorvell/translations/$qm"
+    cmp -s "$build/src/dorvell/$qm" "$prefix/share/dorvell/translations/$qm" ||
+        fail "share/dorvell/translations/$qm is not the one built"
+done
+(( failures )) || pass "the translations in share/dorvell/translations"
 
 # ---------------------------------------------------------------- menu entry
 

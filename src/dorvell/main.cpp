@@ -3,6 +3,7 @@
 #include "Daemon.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -12,6 +13,8 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // First, so that --help and every later message speak the user's language.
+    dorvell::installTranslations();
     const dorvell::CommandLine commandLine =
         dorvell::parseCommandLine(QCoreApplication::arguments());
 

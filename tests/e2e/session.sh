@@ -508,6 +508,9 @@ _session_start_env() {
     _session_setenv XDG_CACHE_HOME "$SESSION_DIR/home/cache"
     _session_setenv XDG_STATE_HOME "$SESSION_DIR/home/state"
     _session_setenv QT_QPA_PLATFORM xcb
+    # The tests look for the program's English texts, which a desktop set to another language
+    # would translate; Qt reads LANGUAGE also where the C locale is in force.
+    _session_setenv LANGUAGE en
     _session_unsetenv WAYLAND_DISPLAY
     _session_unsetenv DBUS_SESSION_BUS_ADDRESS
 }
