@@ -15,6 +15,12 @@
 
 namespace dorvell {
 
+void prepareHighDpi()
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("dorvell"));

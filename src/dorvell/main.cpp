@@ -7,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    dorvell::prepareHighDpi();
     QApplication application(argc, argv);
     dorvell::prepareApplication();
 
