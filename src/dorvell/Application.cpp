@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Accessibility.h"
 #include "SettingsFileGuard.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ void prepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_clock.png")));
     qRegisterMetaType<Phonon::State>();
+    prepareAccessibility();
 }
 
 namespace {

@@ -153,6 +153,7 @@ void AccessibilityTest::everyControlHasAName()
     QWidget *shown = window(which, AlarmType(type));
     QVERIFY(shown);
     QVERIFY(!accessibleText(shown, QAccessible::Name).isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(shown)->role() != QAccessible::Client);
     // Icon-only buttons would be read by their fallback text "...": a name needs a letter.
     const QRegularExpression word("\\w\\w");
     int controls = 0;
@@ -173,6 +174,8 @@ void AccessibilityTest::ringWindowSpeaksItsMessage()
 {
     QWidget *ring = window("ring");
     QVERIFY(ring);
+    // An alert: screen readers read it out when it appears, not only when it is explored.
+    QCOMPARE(QAccessible::queryAccessibleInterface(ring)->role(), QAccessible::AlertMessage);
     QCOMPARE(accessibleText(ring, QAccessible::Name), mAlarm->name());
     QCOMPARE(accessibleText(ring, QAccessible::Description), mAlarm->message());
     QTextEdit *text = ring->findChild<QTextEdit *>("textEdit");
