@@ -7,13 +7,15 @@ screen position.
   a11y_driver.py ring NAME MESSAGE
       the ring window of alarm NAME is an alert that reads out MESSAGE, with the message in
       focus; it is snoozed with its "Snooze 5 mins..." button
-  a11y_driver.py add NAME TIME MESSAGE COMMAND
-      in the open list, "Add..." opens the editor; its fields get NAME, TIME (hh:mm:ss),
-      MESSAGE and COMMAND; OK adds the alarm to the list, and "Close" closes the list
+  a11y_driver.py add NAME DAYS TIME MESSAGE COMMAND
+      in the open list, "Add..." opens the editor; the alarm becomes weekly on DAYS ("Mon,Wed")
+      and its fields get NAME, TIME (hh:mm:ss), MESSAGE and COMMAND; OK adds it to the list,
+      and "Close" closes the list
 
 Each step waits for what it needs up to a deadline; the first thing missing ends the run
 with exit status 1 and a line saying what it was.
 """
+import subprocess
 import sys
 import time
 
@@ -115,6 +117,10 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(names), check=True)
+
+
 def fill(accessible, text):
     accessible.queryEditableText().setTextContents(text)
     poll("\"%s\" in \"%s\"" % (text, accessible.name), lambda: text_of(accessible) == text)
@@ -135,7 +141,7 @@ def ring(name, message):
     step("\"Snooze 5 mins...\" closed it")
 
 
-def add(name, time_text, message, command):
+def add(name, days, time_text, message, command):
     frame = wait_window(pyatspi.ROLE_FRAME, LIST_TITLE)
     find(frame, pyatspi.ROLE_TREE, "Alarms")
     for button in ("Edit", "Delete", "Close"):
@@ -151,7 +157,19 @@ def add(name, time_text, message, command):
     for button in ("Choose sound file", "Preview sound", "Clear sound file"):
         find(editor, pyatspi.ROLE_PUSH_BUTTON, button)
     find(editor, pyatspi.ROLE_TEXT, "Play sound:")
-    fill(find(editor, pyatspi.ROLE_TEXT, "Name:"), name)
+    name_field = find(editor, pyatspi.ROLE_TEXT, "Name:")
+    fill(name_field, name)
+    # The type is chosen with the keyboard, as a screen reader's user chooses it: Qt 5's
+    # bridge has no action that picks an entry of a list.
+    act(name_field, "SetFocus")
+    poll("the keyboard focus on the name", lambda: has_state(name_field, pyatspi.STATE_FOCUSED))
+    keys("Tab", "Down")
+    poll("the type list showing Weekly (it shows \"%s\")" % type_box.name,
+         lambda: type_box.name == "Weekly")
+    for day in days.split(","):
+        button = find(editor, pyatspi.ROLE_CHECK_BOX, day)
+        act(button, "Toggle")
+        poll("%s ticked" % day, lambda: has_state(button, pyatspi.STATE_CHECKED))
     fill(find(editor, pyatspi.ROLE_SPIN_BUTTON, "Run at"), time_text)
     fill(find(editor, pyatspi.ROLE_TEXT, "Show message:"), message)
     command_box = find(editor, pyatspi.ROLE_COMBO_BOX, "Run command:")
@@ -173,7 +191,7 @@ def add(name, time_text, message, command):
 
 
 def main(argv):
-    commands = {"ring": (ring, 2), "add": (add, 4)}
+    commands = {"ring": (ring, 2), "add": (add, 5)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
         sys.stderr.write(__doc__)
         return 2

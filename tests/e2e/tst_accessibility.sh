@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a screen reader meets it: on a private desktop with an accessibility bus
 # (AT-SPI), a ring window that reads out its message, and an alarm added through the list and
-# the editor by their accessible names and actions alone (tests/e2e/a11y_driver.py), which
-# closing the list saves.
+# the editor by their accessible names and actions (tests/e2e/a11y_driver.py) and the type
+# chosen by keyboard, which closing the list saves.
 #   tst_accessibility.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -42,7 +42,7 @@ driver ring "Wake up" "Time to get up" || fail "the ring window through AT-SPI"
 pass "the ring window is read out and snoozed through AT-SPI"
 
 tray_icon_click "$icon" 1 double
-driver add "Tea time" "16:45:00" "Kettle on" "true tea" || fail "adding an alarm through AT-SPI"
+driver add "Tea time" "Mon,Wed" "16:45:00" "Kettle on" "true tea" || fail "adding an alarm through AT-SPI"
 pass "an alarm added through the list and the editor by AT-SPI"
 
 # The new alarm's group, whatever its id, as written when the list closed.
@@ -70,7 +70,9 @@ print(when.strftime("%Y-%m-%d %H:%M:%S"))'
 }
 wait_for 10 grep -q '^name=Tea time$' "$work/dorvell.ini" || fail "closing the list did not save the alarm"
 group=$(saved)
-grep -q '^type=4$' <<<"$group" || fail "saved type: $group"
+grep -q '^type=5$' <<<"$group" || fail "saved type: $group"
+grep -q '^week_mask=true, false, true, false, false, false, false$' <<<"$group" ||
+    fail "saved days: $group"
 grep -q '^message=Kettle on$' <<<"$group" || fail "saved message: $group"
 grep -q '^command_line=true tea$' <<<"$group" || fail "saved command: $group"
 [[ $(saved_time <<<"$group") == "2027-01-04 16:45:00" ]] || fail "saved time: $group"
