@@ -11,6 +11,8 @@ packages=(
   # test: a virtual desktop with a tray, an audio server to record, a clock to move
   xvfb xauth x11-utils openbox trayer xdotool pulseaudio pulseaudio-utils faketime
   sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
+  # accessibility: the AT-SPI bus that screen readers use, and its Python client
+  at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer
   clang libclang-rt-14-dev
   # package and its tests: the .deb, the desktop entries, AppStream metadata and icons
