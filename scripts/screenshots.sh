@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a private virtual desktop:
-# docs/screenshots/list.png, editor.png and ring.png.
+# docs/screenshots/list.png, editor.png and ring.png, and editor-200.png: the editor on a
+# screen scaled to 200 %.
+#   DORVELL_PROGRAM=<program> screenshots.sh   takes them of a program already built
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" || exit 1
 command -v import >/dev/null || { echo "needs ImageMagick's import (apt-get install imagemagick)" >&2; exit 1; }
-"$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVELL_TESTS=OFF || exit 1
-program=$root/build/release/src/dorvell/dorvell
+program=${DORVELL_PROGRAM:-}
+if [[ -z $program ]]; then
+    "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVELL_TESTS=OFF || exit 1
+    program=$root/build/release/src/dorvell/dorvell
+fi
+program=$(realpath "$program")
 out=$root/docs/screenshots
 mkdir -p "$out"
 
@@ -63,6 +69,7 @@ keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 faketime_start "2027-01-04 09:59:54" || fail "faketime"
 cd "$work" || exit 1
 session_spawn dorvell faketime_run "$program"
+app=$SPAWNED_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
 
 ring=$(wait_window 30 "Pizza") || fail "no ring window"
@@ -79,4 +86,20 @@ keys Home Return
 editor=$(wait_window 20 "Alarm...") || fail "no editor"
 xdotool windowactivate --sync "$editor"
 shoot "$editor" editor.png
+keys Escape
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Alarm\\.\\.\\.\$' >/dev/null" ||
+    fail "the editor stayed open"
+
+# The same on a screen scaled to 200 %: twice the pixels for the same layout, and the
+# images drawn from their @2x files.
+session_kill "$app"
+QT_SCALE_FACTOR=2 session_spawn dorvell-200 faketime_run "$program"
+icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon at 200 %"
+tray_icon_click "$icon" 1 double
+list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list at 200 %"
+xdotool windowactivate --sync "$list"
+keys Home Return
+editor=$(wait_window 20 "Alarm...") || fail "no editor at 200 %"
+xdotool windowactivate --sync "$editor"
+shoot "$editor" editor-200.png
 keys Escape
