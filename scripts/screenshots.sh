@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a private virtual desktop:
-# docs/screenshots/list.png, editor.png and ring.png, and list-de.png and editor-de.png of
-# the program in German (LANGUAGE=de).
+# docs/screenshots/list.png, editor.png and ring.png; list-de.png and editor-de.png of the
+# program in German (LANGUAGE=de); editor-200.png: the editor on a screen scaled to 200 %.
+#   DORVELL_PROGRAM=<program> screenshots.sh   takes them of a program already built
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" || exit 1
 command -v import >/dev/null || { echo "needs ImageMagick's import (apt-get install imagemagick)" >&2; exit 1; }
-"$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVELL_TESTS=OFF || exit 1
-program=$root/build/release/src/dorvell/dorvell
+program=${DORVELL_PROGRAM:-}
+if [[ -z $program ]]; then
+    "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVELL_TESTS=OFF || exit 1
+    program=$root/build/release/src/dorvell/dorvell
+fi
+program=$(realpath "$program")
 out=$root/docs/screenshots
 mkdir -p "$out"
 
@@ -109,3 +114,18 @@ faketime_start "2027-01-04 09:59:54" || fail "faketime"
 shoot_program "$work/en" en "" yes
 # The same in German, as a user whose session asks for it.
 shoot_program "$work/de" de "-de" no
+
+# The same on a screen scaled to 200 %: twice the pixels for the same layout, and the
+# images drawn from their @2x files.
+cd "$work/en" || exit 1
+QT_SCALE_FACTOR=2 session_spawn dorvell-200 faketime_run "$program"
+icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon at 200 %"
+tray_icon_click "$icon" 1 double
+list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list at 200 %"
+xdotool windowactivate --sync "$list"
+keys Home Return
+editor=$(wait_window 20 "Alarm...") || fail "no editor at 200 %"
+xdotool windowactivate --sync "$editor"
+shoot "$editor" editor-200.png
+keys Escape
+session_kill "$SPAWNED_PID"

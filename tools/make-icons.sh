@@ -7,6 +7,10 @@
 #   icon_stop.png   16 x 16, stop square
 #   icon_remove.png 16 x 16, red cross
 #
+# Each also comes at twice its size as NAME@2x.png (icon_clock@2x.png is 64 x 64)
+# for screens scaled to 200 %: Qt picks the @2x file beside the one a QIcon names
+# when high-DPI pixmaps are on, so the code keeps naming the plain file.
+#
 # Each image is rendered at 8 times its size and box-averaged down, which
 # antialiases curves and diagonals while edges that sit on the pixel grid of
 # the final size stay sharp.  Output is always 8-bit RGBA (PNG32).
@@ -27,13 +31,19 @@ command -v "$CONVERT" >/dev/null || { echo "make-icons: convert not found (apt-g
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# render SVG_FILE SIZE OUT_PNG
-render() {
+# draw SVG_FILE SIZE OUT_PNG
+draw() {
     local svg=$1 size=$2 out=$3 big=$(( $2 * SCALE ))
     "$RSVG_CONVERT" -w "$big" -h "$big" "$svg" -o "$tmp/big.png"
     "$CONVERT" "$tmp/big.png" -filter box -resize "${size}x${size}" \
         -strip -define png:exclude-chunks=date,time "PNG32:$out"
     echo "wrote $out"
+}
+
+# render SVG_FILE SIZE OUT_PNG: the image at SIZE and, beside it, at twice SIZE.
+render() {
+    draw "$1" "$2" "$3"
+    draw "$1" $(( $2 * 2 )) "${3%.png}@2x.png"
 }
 
 # The application icon has its own SVG file.

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Accessibility.h"
 #include "SettingsFileGuard.h"
 
 #include <QApplication>
@@ -19,12 +20,19 @@
 
 namespace dorvell {
 
+void prepareHighDpi()
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("dorvell"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon_clock.png")));
     qRegisterMetaType<Phonon::State>();
+    prepareAccessibility();
 }
 
 namespace {

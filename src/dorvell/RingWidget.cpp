@@ -18,6 +18,8 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
 {
     mUi->setupUi(this);
     mUi->textEdit->setPlainText(mAlarm->message());
+    // Screen readers read a window's description when it opens: the message, not just the title.
+    setAccessibleDescription(mAlarm->message());
 
     mSnoozeMenu = new QMenu(this);
     mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, SLOT(snooze10()));

@@ -12,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    dorvell::prepareHighDpi();
     QApplication application(argc, argv);
     // First, so that --help and every later message speak the user's language.
     dorvell::installTranslations();

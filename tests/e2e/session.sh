@@ -443,6 +443,26 @@ _session_start_pipewire() {
     _session_await pipewire-pulse "$SPAWNED_PID" _pipewire_sink_ready
 }
 
+# ---------------------------------------------------------------- accessibility
+
+# Asked without D-Bus activation, which would start a second launcher of its own.
+_atspi_bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+        grep -q 'boolean true' &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'
+}
+
+# session_start_atspi: the accessibility bus (AT-SPI) on the private session bus, as a
+# desktop with a screen reader has it; programs started afterwards can join it.
+session_start_atspi() {
+    local launcher=${ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
+    [[ -x $launcher ]] || { _session_log "no $launcher (apt-get install at-spi2-core)"; return 1; }
+    _session_bg atspi "$launcher" --launch-immediately --a11y=1
+    _session_await atspi "$SPAWNED_PID" _atspi_bus_ready
+}
+
 # ---------------------------------------------------------------- PulseAudio
 
 _pulse_ready() {

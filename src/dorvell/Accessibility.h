@@ -1,0 +1,13 @@
+#ifndef DORVELL_ACCESSIBILITY_H
+#define DORVELL_ACCESSIBILITY_H
+
+namespace dorvell {
+
+// Tells screen readers what the program's own windows are: the list is an application window,
+// and a ring window an alert, whose text screen readers read out as soon as it appears.
+// Without this both would be anonymous panes.
+void prepareAccessibility();
+
+} // namespace dorvell
+
+#endif

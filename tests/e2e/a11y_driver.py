@@ -1,0 +1,207 @@
+#!/usr/bin/python3
+"""Drives the running program through the accessibility bus (AT-SPI), as a screen reader and
+GNOME's and KDE's UI tests do: windows and controls are found by role and name, buttons are
+pressed through their actions and fields filled through their text interfaces, never by
+screen position.
+
+  a11y_driver.py ring NAME MESSAGE
+      the ring window of alarm NAME is an alert that reads out MESSAGE, with the message in
+      focus; it is snoozed with its "Snooze 5 mins..." button
+  a11y_driver.py add NAME DAYS TIME MESSAGE COMMAND
+      in the open list, "Add..." opens the editor; the alarm becomes weekly on DAYS ("Mon,Wed")
+      and its fields get NAME, TIME (hh:mm:ss), MESSAGE and COMMAND; OK adds it to the list,
+      and "Close" closes the list
+
+Each step waits for what it needs up to a deadline; the first thing missing ends the run
+with exit status 1 and a line saying what it was.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+TIMEOUT = 30
+LIST_TITLE = "Dorvell v1.1.10"
+
+
+class Missing(Exception):
+    pass
+
+
+def step(text):
+    print("a11y: " + text, flush=True)
+
+
+def poll(what, find, timeout=TIMEOUT):
+    """The first true result of find(), asked again until the deadline."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = find()
+        except Exception:  # an object that went away between two calls; ask again
+            found = None
+        if found:
+            return found
+        if time.monotonic() >= deadline:
+            raise Missing(what)
+        time.sleep(0.1)
+
+
+def role_name(role):
+    return Atspi.role_get_name(role)
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "dorvell":
+            return app
+    return None
+
+
+def window(role, name):
+    app = application()
+    if app is None:
+        return None
+    for child in app:
+        if (child is not None and child.getRole() == role and child.name == name and
+                has_state(child, pyatspi.STATE_SHOWING)):
+            return child
+    return None
+
+
+def wait_window(role, name):
+    return poll("%s \"%s\"" % (role_name(role), name), lambda: window(role, name))
+
+
+def wait_gone(role, name):
+    poll("%s \"%s\" closing" % (role_name(role), name),
+         lambda: window(role, name) is None)
+
+
+def find(root, role, name):
+    def matches(accessible):
+        return (accessible is not None and accessible.getRole() == role and
+                accessible.name == name and has_state(accessible, pyatspi.STATE_SHOWING))
+    return poll("%s \"%s\" in \"%s\"" % (role_name(role), name, root.name),
+                lambda: pyatspi.findDescendant(root, matches))
+
+
+def labelled(root, label):
+    """The control that the label with this text is tied to, as a screen reader finds it."""
+    def target():
+        text = pyatspi.findDescendant(
+            root, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL and
+            a.name == label)
+        for relation in text.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                return relation.getTarget(0)
+        return None
+    return poll("the control labelled \"%s\"" % label, target)
+
+
+def act(accessible, action):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if action not in names:
+        raise Missing("action %s of \"%s\" (it has %s)" % (action, accessible.name, names))
+    actions.doAction(names.index(action))
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(names), check=True)
+
+
+def fill(accessible, text):
+    accessible.queryEditableText().setTextContents(text)
+    poll("\"%s\" in \"%s\"" % (text, accessible.name), lambda: text_of(accessible) == text)
+
+
+def ring(name, message):
+    alert = wait_window(pyatspi.ROLE_ALERT, name)
+    step("the ring window is an alert named \"%s\"" % name)
+    if alert.description != message:
+        raise Missing("the message as the alert's description (it is \"%s\")" % alert.description)
+    text = find(alert, pyatspi.ROLE_TEXT, "Message")
+    if text_of(text) != message:
+        raise Missing("the message in its text (it is \"%s\")" % text_of(text))
+    poll("the keyboard focus on the message", lambda: has_state(text, pyatspi.STATE_FOCUSED))
+    step("it describes the message and opens with the message in focus")
+    act(find(alert, pyatspi.ROLE_PUSH_BUTTON, "Snooze 5 mins..."), "Press")
+    wait_gone(pyatspi.ROLE_ALERT, name)
+    step("\"Snooze 5 mins...\" closed it")
+
+
+def add(name, days, time_text, message, command):
+    frame = wait_window(pyatspi.ROLE_FRAME, LIST_TITLE)
+    find(frame, pyatspi.ROLE_TREE, "Alarms")
+    for button in ("Edit", "Delete", "Close"):
+        find(frame, pyatspi.ROLE_PUSH_BUTTON, button)
+    act(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Add..."), "Press")
+    step("the list's buttons found; \"Add...\" pressed")
+
+    editor = wait_window(pyatspi.ROLE_DIALOG, "Alarm...")
+    type_box = labelled(editor, "Type:")
+    if type_box.getRole() != pyatspi.ROLE_COMBO_BOX or type_box.name != "Daily":
+        raise Missing("the type list showing Daily (found %s \"%s\")" %
+                      (type_box.getRoleName(), type_box.name))
+    for button in ("Choose sound file", "Preview sound", "Clear sound file"):
+        find(editor, pyatspi.ROLE_PUSH_BUTTON, button)
+    find(editor, pyatspi.ROLE_TEXT, "Play sound:")
+    name_field = find(editor, pyatspi.ROLE_TEXT, "Name:")
+    fill(name_field, name)
+    # The type is chosen with the keyboard, as a screen reader's user chooses it: Qt 5's
+    # bridge has no action that picks an entry of a list.
+    act(name_field, "SetFocus")
+    poll("the keyboard focus on the name", lambda: has_state(name_field, pyatspi.STATE_FOCUSED))
+    keys("Tab", "Down")
+    poll("the type list showing Weekly (it shows \"%s\")" % type_box.name,
+         lambda: type_box.name == "Weekly")
+    for day in days.split(","):
+        button = find(editor, pyatspi.ROLE_CHECK_BOX, day)
+        act(button, "Toggle")
+        poll("%s ticked" % day, lambda: has_state(button, pyatspi.STATE_CHECKED))
+    fill(find(editor, pyatspi.ROLE_SPIN_BUTTON, "Run at"), time_text)
+    fill(find(editor, pyatspi.ROLE_TEXT, "Show message:"), message)
+    command_box = find(editor, pyatspi.ROLE_COMBO_BOX, "Run command:")
+    fill(poll("the text field of the command list",
+              lambda: pyatspi.findDescendant(
+                  command_box, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT)),
+         command)
+    step("the editor's fields found and filled")
+    act(find(editor, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
+    wait_gone(pyatspi.ROLE_DIALOG, "Alarm...")
+
+    tree = find(frame, pyatspi.ROLE_TREE, "Alarms")
+    poll("a row \"%s\" in the list" % name,
+         lambda: pyatspi.findDescendant(tree, lambda a: a is not None and a.name == name))
+    step("OK added \"%s\" to the list" % name)
+    act(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Close"), "Press")
+    wait_gone(pyatspi.ROLE_FRAME, LIST_TITLE)
+    step("\"Close\" closed the list")
+
+
+def main(argv):
+    commands = {"ring": (ring, 2), "add": (add, 5)}
+    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+        sys.stderr.write(__doc__)
+        return 2
+    try:
+        commands[argv[1]][0](*argv[2:])
+    except Missing as missing:
+        print("a11y: missing: %s" % missing, file=sys.stderr, flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

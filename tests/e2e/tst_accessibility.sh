@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: on a private desktop with an accessibility bus
+# (AT-SPI), a ring window that reads out its message, and an alarm added through the list and
+# the editor by their accessible names and actions (tests/e2e/a11y_driver.py) and the type
+# chosen by keyboard, which closing the list saves.
+#   tst_accessibility.sh <path to the dorvell program>
+set -u
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+
+fail() { echo "FAIL: $*" >&2; import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null; [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+driver() { "$SESSION_PYTHON" "$here/a11y_driver.py" "$@"; }
+
+"$SESSION_PYTHON" -c 'import pyatspi' 2>/dev/null ||
+    fail "needs python3-pyatspi (apt-get install python3-pyatspi at-spi2-core)"
+session_start || fail "desktop session"
+session_start_atspi || fail "accessibility bus"
+work=$SESSION_DIR/work
+mkdir -p "$work"
+
+cat >"$work/dorvell.ini" <<INI
+[General]
+alarm_ids=wake
+
+[alarm_wake]
+type=4
+name=Wake up
+message=Time to get up
+time=2027-01-04T07:00:00
+INI
+
+faketime_start "2027-01-04 06:59:57" || fail "faketime"
+cd "$work" || exit 1
+# The first asks Qt to join the accessibility bus whatever the desktop's setting says.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 session_spawn dorvell faketime_run "$program"
+app=$SPAWNED_PID
+icon=$(wait_tray_icon 30 dorvell) || fail "the tray icon is not embedded"
+
+driver ring "Wake up" "Time to get up" || fail "the ring window through AT-SPI"
+pass "the ring window is read out and snoozed through AT-SPI"
+
+tray_icon_click "$icon" 1 double
+driver add "Tea time" "Mon,Wed" "16:45:00" "Kettle on" "true tea" || fail "adding an alarm through AT-SPI"
+pass "an alarm added through the list and the editor by AT-SPI"
+
+# The new alarm's group, whatever its id, as written when the list closed.
+saved() {
+    awk -v RS='' '/\nname=Tea time\n/' "$work/dorvell.ini"
+}
+# The time of a group's "time=@DateTime(...)" as Qt's INI format writes it: a QVariant in a
+# QDataStream, with bytes escaped as \xHH or as in C.
+saved_time() {
+    "$SESSION_PYTHON" -c '
+import datetime, re, struct, sys
+value = re.search(r"^time=@DateTime\((.*)\)$", sys.stdin.read(), re.M).group(1)
+named = dict(zip("0abfnrtv", b"\0\a\b\f\n\r\t\v"))
+data = bytearray()
+for escape, char in re.findall(r"\\(x[0-9a-fA-F]+|.)|(.)", value):
+    if not escape:
+        data += char.encode("latin-1")
+    elif escape[0] == "x" and len(escape) > 1:
+        data.append(int(escape[1:], 16))
+    else:
+        data.append(named.get(escape, ord(escape)))
+day, msecs = struct.unpack(">qI", bytes(data[5:17]))
+when = datetime.datetime.fromordinal(day - 1721425) + datetime.timedelta(milliseconds=msecs)
+print(when.strftime("%Y-%m-%d %H:%M:%S"))'
+}
+wait_for 10 grep -q '^name=Tea time$' "$work/dorvell.ini" || fail "closing the list did not save the alarm"
+group=$(saved)
+grep -q '^type=5$' <<<"$group" || fail "saved type: $group"
+grep -q '^week_mask=true, false, true, false, false, false, false$' <<<"$group" ||
+    fail "saved days: $group"
+grep -q '^message=Kettle on$' <<<"$group" || fail "saved message: $group"
+grep -q '^command_line=true tea$' <<<"$group" || fail "saved command: $group"
+[[ $(saved_time <<<"$group") == "2027-01-04 16:45:00" ]] || fail "saved time: $group"
+grep -q '^alarm_ids=wake, ' "$work/dorvell.ini" || fail "the new alarm is not in the list of ids"
+pass "closing the list saved it to dorvell.ini"
+
+session_kill "$app"
+echo "PASS"
