@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Nachricht anzeigen:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Sounddatei auswählen</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Sound anhören</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Sounddatei entfernen</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Mehr...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Ein Wecker im Infobereich der Kontrollleiste. Seine Wecker stehen in dorvell.ini in dem Ordner, in dem er gestartet wird.
+Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufenden Programms, statt ein zweites zu starten.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Die Weckerliste sofort öffnen, nicht nur das Symbol.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Mehr...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: läuft bereits für &quot;%1&quot;; seine Weckerliste wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>ein zweites Programm auf dieser Einstellungsdatei kann nicht verhindert werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>der Ordner von &quot;%1&quot; kann nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>der Laufzeitordner &quot;%1&quot; fehlt oder ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>die Sperrdatei &quot;%1&quot; kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>das für &quot;%1&quot; laufende Programm antwortet nicht (Sperrdatei &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>kann nicht auf &quot;%1&quot; lauschen: %2</translation>
     </message>
 </context>
 </TS>

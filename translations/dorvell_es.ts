@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Mostrar mensaje:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Elegir archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Escuchar el sonido</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Quitar archivo de sonido</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Más...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Un despertador en la bandeja del sistema. Sus alarmas se guardan en dorvell.ini, en la carpeta desde la que se inicia.
+Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya está en marcha en lugar de iniciar un segundo.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Abrir la lista de alarmas enseguida, no solo el icono.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Más...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: ya está en marcha para «%1»; se muestra su lista de alarmas.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>no se puede impedir un segundo programa sobre este archivo de configuración: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>no se puede determinar la carpeta de «%1»</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>la carpeta de ejecución «%1» no existe o no admite escritura</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>no se puede crear el archivo de bloqueo «%1»</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>el programa en marcha para «%1» no responde (archivo de bloqueo «%2»)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>no se puede escuchar en «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Afficher un message&#xa0;:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Choisir le fichier son</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Écouter le son</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Retirer le fichier son</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Plus...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Un réveil dans la zone de notification. Ses alarmes sont conservées dans dorvell.ini, dans le dossier depuis lequel il est lancé.
+Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme déjà en cours au lieu d&apos;en lancer un second.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Ouvrir tout de suite la liste des alarmes, pas seulement l&apos;icône.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Plus...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell : déjà lancé pour « %1 » ; sa liste d&apos;alarmes est affichée.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>impossible d&apos;empêcher un second programme sur ce fichier de réglages : %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>le dossier de « %1 » est introuvable</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>le dossier d&apos;exécution « %1 » est absent ou protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>impossible de créer le fichier de verrou « %1 »</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>le programme lancé pour « %1 » ne répond pas (fichier de verrou « %2 »)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écouter sur « %1 » : %2</translation>
     </message>
 </context>
 </TS>

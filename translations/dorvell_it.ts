@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Mostra messaggio:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Scegli il file audio</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Ascolta il suono</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Rimuovi il file audio</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Sveglie</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Altro...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Una sveglia nell&apos;area di notifica. Le sue sveglie sono salvate in dorvell.ini, nella cartella da cui viene avviata.
+Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già in esecuzione invece di avviarne un secondo.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Apri subito l&apos;elenco delle sveglie, non solo l&apos;icona.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Altro...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: già in esecuzione per «%1»; viene mostrato il suo elenco delle sveglie.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>impossibile impedire un secondo programma su questo file di impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>impossibile risalire alla cartella di «%1»</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>la cartella di runtime «%1» manca o non è scrivibile</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>impossibile creare il file di blocco «%1»</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>il programma in esecuzione per «%1» non risponde (file di blocco «%2»)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>impossibile restare in ascolto su «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Bericht tonen:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Geluidsbestand kiezen</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Geluid beluisteren</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Geluidsbestand verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wekkers</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Meer...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Een wekker in het systeemvak. De wekkers staan in dorvell.ini in de map van waaruit hij wordt gestart.
+Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al draait, in plaats van een tweede te starten.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>De wekkerlijst meteen openen, niet alleen het pictogram.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Meer...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: draait al voor &quot;%1&quot;; de wekkerlijst ervan wordt getoond.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>een tweede programma op dit instellingenbestand kan niet worden voorkomen: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>de map van &quot;%1&quot; kan niet worden bepaald</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>de runtime-map &quot;%1&quot; ontbreekt of is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>het vergrendelingsbestand &quot;%1&quot; kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>het programma dat voor &quot;%1&quot; draait, antwoordt niet (vergrendelingsbestand &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>kan niet luisteren op &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Pokaż komunikat:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Wybierz plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Odsłuchaj dźwięk</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Usuń plik dźwiękowy</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmy</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Więcej...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Budzik w zasobniku systemowym. Jego alarmy są zapisane w dorvell.ini w folderze, z którego został uruchomiony.
+Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego programu zamiast uruchamiać drugi.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Od razu otwórz listę alarmów, nie tylko ikonę.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Więcej...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: już działa dla „%1”; wyświetlono jego listę alarmów.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>nie można zapobiec drugiemu programowi na tym pliku ustawień: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>nie można ustalić folderu „%1”</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>folder uruchomieniowy „%1” nie istnieje lub nie można w nim zapisywać</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>nie można utworzyć pliku blokady „%1”</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>program działający dla „%1” nie odpowiada (plik blokady „%2”)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>nie można nasłuchiwać na „%1”: %2</translation>
     </message>
 </context>
 </TS>

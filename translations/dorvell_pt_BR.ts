@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Mostrar mensagem:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Escolher arquivo de som</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Ouvir o som</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Remover arquivo de som</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Mais...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Um despertador na bandeja do sistema. Os alarmes ficam em dorvell.ini, na pasta de onde ele é iniciado.
+Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está rodando em vez de iniciar um segundo.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Abrir a lista de alarmes imediatamente, não só o ícone.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Mais...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: já está rodando para &quot;%1&quot;; a lista de alarmes dele é exibida.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>não é possível impedir um segundo programa neste arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>não é possível determinar a pasta de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>a pasta de execução &quot;%1&quot; não existe ou não permite gravação</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>não é possível criar o arquivo de trava &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>o programa rodando para &quot;%1&quot; não responde (arquivo de trava &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>não é possível escutar em &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>

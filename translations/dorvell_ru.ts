@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Показать сообщение:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Выбрать звуковой файл</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Прослушать звук</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Убрать звуковой файл</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Будильники</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Ещё...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Будильник в системном лотке. Его будильники хранятся в dorvell.ini в папке, из которой он запущен.
+При повторном запуске для той же папки он открывает список уже работающей программы, а не запускает вторую.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Сразу открыть список будильников, а не только значок.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Ещё...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: уже запущен для «%1»; показан его список будильников.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>невозможно защитить этот файл настроек от второй программы: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>не удаётся определить папку «%1»</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>папка времени выполнения «%1» отсутствует или недоступна для записи</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>не удаётся создать файл блокировки «%1»</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>программа, запущенная для «%1», не отвечает (файл блокировки «%2»)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>не удаётся принимать соединения на «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>Показати повідомлення:</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Вибрати звуковий файл</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Прослухати звук</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Прибрати звуковий файл</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>За&amp;крити</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Будильники</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>&amp;Більше...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Повідомлення</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Будильник у системному лотку. Його будильники зберігаються в dorvell.ini у теці, з якої його запущено.
+Запущений повторно для тієї самої теки, він відкриває список уже запущеної програми замість запуску другої.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Одразу відкрити список будильників, а не лише значок.</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>Більше...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: уже запущено для «%1»; показано його список будильників.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>неможливо захистити цей файл налаштувань від другої програми: %1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>не вдається визначити теку «%1»</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>тека виконання «%1» відсутня або недоступна для запису</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>не вдається створити файл блокування «%1»</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>програма, запущена для «%1», не відповідає (файл блокування «%2»)</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>не вдається приймати з&apos;єднання на «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,18 @@
         <source>Show message:</source>
         <translation>显示消息：</translation>
     </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>选择声音文件</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>试听声音</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>清除声音文件</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -239,6 +251,10 @@
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>
+    <message>
+        <source>Alarms</source>
+        <translation>闹钟</translation>
+    </message>
 </context>
 <context>
     <name>RingWidget</name>
@@ -249,6 +265,10 @@
     <message>
         <source>&amp;More...</source>
         <translation>更多(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
     </message>
 </context>
 <context>
@@ -375,6 +395,19 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>位于系统托盘中的闹钟。闹钟保存在启动它的文件夹中的 dorvell.ini 里。
+为同一文件夹再次启动时，它会打开已在运行的程序的列表，而不会再启动第二个。</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>立即打开闹钟列表，而不仅仅显示托盘图标。</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::Daemon</name>
     <message>
         <source>dorvell</source>
@@ -461,6 +494,37 @@
     <message>
         <source>More...</source>
         <translation>更多...</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell：已在为“%1”运行；已显示其闹钟列表。</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>无法防止第二个程序使用此设置文件：%1</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>无法确定“%1”所在的文件夹</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>运行时文件夹“%1”不存在或不可写</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>无法创建锁文件“%1”</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>为“%1”运行的程序没有响应（锁文件“%2”）</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>无法在“%1”上监听：%2</translation>
     </message>
 </context>
 </TS>
