@@ -1,6 +1,7 @@
 #include "AlarmParamsDialog.h"
 
 #include "Sound.h"
+#include "WallClock.h"
 #include "ui_AlarmParamsDialog.h"
 
 #include <QFile>
@@ -8,6 +9,31 @@
 #include <QSettings>
 
 namespace dorvell {
+
+namespace {
+
+// The alarm's time as the editor can hold it. A stored time inside an hour that the clocks skip
+// here is no valid local time, and the time field would ignore it and show its own default,
+// which OK would then store. A once alarm shows the moment it rings (the gap rule moves it on
+// by whole hours); every other type keeps the day, month and time of day it shows, on the next
+// year where that time exists: the date underneath is not part of its schedule.
+QDateTime editableTime(const Alarm &alarm)
+{
+    const QDateTime time = alarm.time();
+    if (time.isValid() || !time.date().isValid() || !time.time().isValid())
+        return time;
+    if (alarm.type() == ALARM_ONCE)
+        return wallclock::toLocal(wallclock::moment(wallclock::wall(time.date(), time.time())));
+    for (int years = 1; years <= 28; ++years) {
+        const QDateTime candidate(
+            QDate(time.date().year() + years, time.date().month(), time.date().day()), time.time());
+        if (candidate.isValid())
+            return candidate;
+    }
+    return time;
+}
+
+} // namespace
 
 AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alarm> alarm,
                                      QWidget *parent)
@@ -39,7 +65,7 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     mUi->commandBox->setEditText(mAlarm->commandLine());
 
     // After the type set-up, which may have reset the value for a countdown.
-    mUi->dateTimeEdit->setDateTime(mAlarm->time());
+    mUi->dateTimeEdit->setDateTime(editableTime(*mAlarm));
     makeRoomForEveryDay(mAlarm->type());
     for (int i = 0; i < 7; ++i)
         mWeekButtons[i]->setChecked(mAlarm->weekDay(i));

@@ -9,14 +9,23 @@ namespace dorvell {
 
 namespace {
 
-// True when at least half of `frame` lies on one screen. A window stored on a monitor that has
-// been unplugged since would otherwise open where nobody sees it.
-bool isMostlyOnAScreen(const QRect &frame)
+// The length of the overlap of [a, a + length) and [b, b + otherLength), in 64 bits: a stored
+// position may lie anywhere in int's range, and its far edge beyond it.
+qint64 overlap(qint64 a, qint64 length, qint64 b, qint64 otherLength)
 {
-    const qint64 area = qint64(frame.width()) * frame.height();
+    return qMax<qint64>(0, qMin(a + length, b + otherLength) - qMax(a, b));
+}
+
+// True when at least half of a window at `position` of `size` lies on one screen. A window
+// stored on a monitor that has been unplugged since would otherwise open where nobody sees it.
+bool isMostlyOnAScreen(const QPoint &position, const QSize &size)
+{
+    const qint64 area = qint64(size.width()) * size.height();
     for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect shown = frame.intersected(screen->geometry());
-        if (2 * qint64(shown.width()) * shown.height() >= area)
+        const QRect on = screen->geometry();
+        const qint64 shown = overlap(position.x(), size.width(), on.x(), on.width()) *
+                             overlap(position.y(), size.height(), on.y(), on.height());
+        if (2 * shown >= area)
             return true;
     }
     return false;
@@ -37,7 +46,7 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
         centre - QPoint(qRound(reference.width() / 2.0), qRound(reference.height() / 2.0));
     QPoint position = settings->value(positionKey, defaultPosition).toPoint();
     // Before the window is shown its frame is not known; its client size stands in for it.
-    if (!isMostlyOnAScreen(QRect(position, window->size())))
+    if (!isMostlyOnAScreen(position, window->size()))
         position = centre - QPoint(qRound(window->width() / 2.0), qRound(window->height() / 2.0));
     window->move(position);
 }

@@ -56,6 +56,8 @@ private slots:
     void afterACountdownTimesAreLocalAgain();
     void everyDayOfTheMonthAndYear_data();
     void everyDayOfTheMonthAndYear();
+    void timeInASkippedHour_data();
+    void timeInASkippedHour();
 
 private:
     std::unique_ptr<SettingsFile> mFile;
@@ -205,6 +207,38 @@ void EditorEntryTest::everyDayOfTheMonthAndYear()
     // Reopened, it shows what was typed.
     AlarmParamsDialog reopened(mFile->settings.get(), alarm, nullptr);
     QCOMPARE(reopened.findChild<QDateTimeEdit *>("dateTimeEdit")->text(), edit->text());
+}
+
+void EditorEntryTest::timeInASkippedHour_data()
+{
+    QTest::addColumn<AlarmType>("type");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDateTime>("stored");
+    const QTime time(2, 30);
+    QTest::newRow("once: when it rings")
+        << ALARM_ONCE << "29.03.2026 03:30:00" << QDateTime(QDate(2026, 3, 29), QTime(3, 30));
+    QTest::newRow("daily") << ALARM_DAYLY << "02:30:00" << QDateTime(QDate(2027, 3, 29), time);
+    QTest::newRow("weekly") << ALARM_WEEKLY << "02:30:00" << QDateTime(QDate(2027, 3, 29), time);
+    QTest::newRow("monthly") << ALARM_MONTHLY << "29 02:30:00"
+                             << QDateTime(QDate(2027, 3, 29), time);
+    QTest::newRow("annually") << ALARM_ANNUALLY << "29.03 02:30:00"
+                              << QDateTime(QDate(2027, 3, 29), time);
+}
+
+// A time stored inside the hour the clocks skip (written in another zone, or by hand) is no
+// valid local time here; the editor still shows it, and OK keeps what it shows.
+void EditorEntryTest::timeInASkippedHour()
+{
+    QFETCH(AlarmType, type);
+    QFETCH(QString, shown);
+    QFETCH(QDateTime, stored);
+    const QDateTime skipped(QDate(2026, 3, 29), QTime(2, 30));
+    QVERIFY(!skipped.isValid());
+    const AlarmPtr alarm = makeAlarm("a", type, skipped);
+    AlarmParamsDialog dialog(mFile->settings.get(), alarm, nullptr);
+    QCOMPARE(dialog.findChild<QDateTimeEdit *>("dateTimeEdit")->text(), shown);
+    clickOk(&dialog);
+    QCOMPARE(alarm->time(), stored);
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <limits>
+
 using namespace dorvell;
 using namespace dorvell::test;
 
@@ -25,6 +27,8 @@ private slots:
 
     void storedPositionOffScreen_data();
     void storedPositionOffScreen();
+    void storedPositionAtTheEndsOfTheCoordinates_data();
+    void storedPositionAtTheEndsOfTheCoordinates();
     void editorStoresGeometryOnOk();
     void editorWithSizeButNoPositionIsCentred();
 
@@ -113,6 +117,39 @@ void WindowGeometryTest::storedPositionOffScreen()
     const QPoint centred =
         screen.center() - QPoint(qRound(size.width() / 2.0), qRound(size.height() / 2.0));
     QCOMPARE(restored->pos(), kept ? stored : centred);
+}
+
+void WindowGeometryTest::storedPositionAtTheEndsOfTheCoordinates_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("keyGroup");
+    QTest::addColumn<QPoint>("stored");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const QList<QPair<QString, QString>> windows = {
+        {"list", "main_widget"}, {"editor", "alarm_params_dialog"}, {"ring", "ring_widget"}};
+    for (const auto &window : windows) {
+        for (const QPoint &stored :
+             {QPoint(most, most), QPoint(least, least), QPoint(most, 0), QPoint(0, least)}) {
+            QTest::addRow("%s at %d,%d", qPrintable(window.first), stored.x(), stored.y())
+                << window.first << window.second << stored;
+        }
+    }
+}
+
+// A hand-edited or damaged file may hold any position; the window's far corner lies beyond the
+// range of coordinates then, which must not wrap it round onto the screen.
+void WindowGeometryTest::storedPositionAtTheEndsOfTheCoordinates()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, keyGroup);
+    QFETCH(QPoint, stored);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = build(window)->size();
+    mFile->settings->setValue(keyGroup + "/position", stored);
+    const std::unique_ptr<QWidget> restored = build(window);
+    QCOMPARE(restored->pos(),
+             screen.center() - QPoint(qRound(size.width() / 2.0), qRound(size.height() / 2.0)));
 }
 
 void WindowGeometryTest::editorStoresGeometryOnOk()
