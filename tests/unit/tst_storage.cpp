@@ -1,5 +1,5 @@
 #include "AlarmManager.h"
-#include "Application.h"
+#include "SettingsFile.h"
 
 #include "TestSupport.h"
 
