@@ -1,6 +1,7 @@
 #ifndef DORVELL_ALARM_H
 #define DORVELL_ALARM_H
 
+#include "Clock.h"
 #include "Utility.h"
 #include "WallClock.h"
 
@@ -179,7 +180,7 @@ public:
         return mNextRunMSecs;
     }
 
-    void updateNextRun() { updateNextRun(QDateTime::currentDateTime()); }
+    void updateNextRun() { updateNextRun(Clock::currentDateTime()); }
 
     // The first moment strictly after `currentTime` at which the schedule falls due, or never().
     // Minutely and hourly alarms count in real time, so both passes of an hour the clocks go

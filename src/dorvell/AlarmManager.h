@@ -2,6 +2,7 @@
 #define DORVELL_ALARMMANAGER_H
 
 #include "Alarm.h"
+#include "Clock.h"
 #include "WallClock.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ public:
     void load()
     {
         clear();
-        const QDateTime loadTime = QDateTime::currentDateTime();
+        const QDateTime loadTime = Clock::currentDateTime();
         const QVariant storedIds = mSettings->value(idsKey(), QVariantList());
         // A hand-written file may name a single id as a plain string.
         const QVariantList ids =

@@ -1,5 +1,6 @@
 #include "AlarmParamsDialog.h"
 
+#include "Clock.h"
 #include "Sound.h"
 #include "WallClock.h"
 #include "ui_AlarmParamsDialog.h"
@@ -105,7 +106,7 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
 
     switch (type) {
     case ALARM_COUNTDOWN:
-        edit->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC));
+        edit->setDateTime(QDateTime(Clock::currentDateTime().date(), QTime(0, 0), Qt::UTC));
         setTimeRow(tr("Run after"), tr("hh:mm:ss", "ALARM_COUNTDOWN"), tr("", "ALARM_COUNTDOWN"));
         break;
     case ALARM_ONCE:
@@ -180,8 +181,8 @@ void AlarmParamsDialog::accept()
     if (type == ALARM_COUNTDOWN) {
         // The countdown runs from the moment of OK, not from when the dialog opened.
         const QTime duration = time.time();
-        time = QDateTime::currentDateTime().addSecs(duration.hour() * 3600 +
-                                                    duration.minute() * 60 + duration.second());
+        time = Clock::currentDateTime().addSecs(duration.hour() * 3600 + duration.minute() * 60 +
+                                                duration.second());
         type = ALARM_ONCE;
     }
     if (type == ALARM_MONTHLY || type == ALARM_ANNUALLY) {

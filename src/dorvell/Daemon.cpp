@@ -1,5 +1,6 @@
 #include "Daemon.h"
 
+#include "Clock.h"
 #include "DBusTray.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
@@ -32,22 +33,21 @@ Daemon::Daemon(QSettings *settings)
 
     mTimer = new QTimer(this);
     mTimer->setTimerType(Qt::PreciseTimer);
-    connect(mTimer, SIGNAL(timeout()), this, SLOT(timeout()));
+    connect(mTimer, &QTimer::timeout, this, &Daemon::timeout);
     mTimer->start(1000);
 
     mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
 
-    connect(mTrayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
-            SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+    connect(mTrayIcon, &QSystemTrayIcon::activated, this, &Daemon::iconActivated);
 
     mTrayMenu = new QMenu(mMainWidget);
     QAction *quitAction = new QAction(tr("&Quit"), this);
-    connect(quitAction, SIGNAL(triggered()), this, SLOT(quit()));
+    connect(quitAction, &QAction::triggered, this, &Daemon::quit);
     mTrayMenu->addAction(quitAction);
     mTrayIcon->setContextMenu(mTrayMenu);
 
-    connect(qApp, SIGNAL(commitDataRequest(QSessionManager &)), this,
-            SLOT(commitData(QSessionManager &)), Qt::DirectConnection);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Daemon::commitData,
+            Qt::DirectConnection);
 }
 
 Daemon::~Daemon()
@@ -66,7 +66,7 @@ Daemon::~Daemon()
 
 void Daemon::timeout()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     checkAlarms(now);
     keepTicksAfterWholeSeconds(now.time().msec());
 }

@@ -2,6 +2,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "Clock.h"
 #include "ui_MainWidget.h"
 
 #include <QCloseEvent>
@@ -163,15 +164,16 @@ void MainWidget::columnResized(int column)
 
 void MainWidget::on_addButton_clicked()
 {
+    const QDateTime now = Clock::currentDateTime();
     QString id;
     do { // ids carry milliseconds and a random number; a repeat would need both to repeat
-        id = QDateTime::currentDateTime().toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) +
-             QLatin1Char('_') + QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
+        id = now.toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) + QLatin1Char('_') +
+             QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
     } while (mAlarmManager->alarm(id));
     WeekMask noDays;
     noDays.fill(false);
-    const AlarmPtr alarm(new Alarm(id, ALARM_DAYLY, true, QString(), QString(),
-                                   QDateTime::currentDateTime(), noDays, QString(), QString()));
+    const AlarmPtr alarm(
+        new Alarm(id, ALARM_DAYLY, true, QString(), QString(), now, noDays, QString(), QString()));
 
     AlarmParamsDialog dialog(mSettings, alarm, this);
     dialog.exec();

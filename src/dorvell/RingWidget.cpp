@@ -1,5 +1,6 @@
 #include "RingWidget.h"
 
+#include "Clock.h"
 #include "MainWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
@@ -22,11 +23,11 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
     setAccessibleDescription(mAlarm->message());
 
     mSnoozeMenu = new QMenu(this);
-    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, SLOT(snooze10()));
-    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, SLOT(snooze15()));
-    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, SLOT(snooze30()));
-    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, SLOT(snooze60()));
-    mSnoozeMenu->addAction(tr("More..."), this, SLOT(snoozeDialog()));
+    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, &RingWidget::snooze10);
+    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, &RingWidget::snooze15);
+    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, &RingWidget::snooze30);
+    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, &RingWidget::snooze60);
+    mSnoozeMenu->addAction(tr("More..."), this, &RingWidget::snoozeDialog);
 
     Sound *sound = new Sound(mAlarm->fileName(), this);
     sound->play();
@@ -56,7 +57,7 @@ void RingWidget::closeEvent(QCloseEvent *event)
 {
     storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
     if (mSnoozeSecs != 0)
-        mAlarm->setNextRun(QDateTime::currentDateTime().addSecs(mSnoozeSecs));
+        mAlarm->setNextRun(Clock::currentDateTime().addSecs(mSnoozeSecs));
     else
         mAlarm->updateNextRun();
     mAlarm->setRunning(false);

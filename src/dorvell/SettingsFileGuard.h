@@ -1,41 +1,21 @@
 #ifndef DORVELL_SETTINGSFILEGUARD_H
 #define DORVELL_SETTINGSFILEGUARD_H
 
+#include "EncodedValueChecker.h"
+#include "IniReader.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace dorvell {
 
-// Qt 5.15's INI reader decodes "@Variant(...)" and "@DateTime(...)" values through QDataStream
-// and trusts what they claim: a list of 0x7fffffff items throws std::bad_alloc, a polygon of as
-// many points crashes, and a time in a zone the machine does not know crashes when QSettings
-// writes the file back, which every save does for every key in the file. So the file is read
-// here first, the way Qt reads it, and the lines of such values are taken out before any
-// QSettings sees it.
-
-// One "key=value" line of an INI file, split and unescaped as QSettings does it.
-struct IniEntry
-{
-    // As QSettings names it: "group/name", or "name" in [General].
-    QString key;
-    // The value: one string, or the items of a comma-separated list.
-    QStringList values;
-    bool isList = false;
-    // The bytes of the line in the file, continued lines included.
-    int begin = 0;
-    int end = 0;
-};
-
-// Every key line of an INI file, in file order, keys given twice included.
-QList<IniEntry> readIniEntries(const QByteArray &contents);
-
-// False for a value that QSettings would decode through QDataStream when it holds anything but
-// plain, well-formed data: null, bool, int, uint, qlonglong, qulonglong, double, QChar, QString,
-// QByteArray, QStringList, QVariantList, QVariantMap, QDate, QTime, QDateTime in a zone this
-// machine knows, QSize(F), QPoint(F), QRect(F) and printable QUrl. Every other value is true.
-bool isReadableIniValue(const QString &value);
+// Repairs the settings file before QSettings opens it. Qt's INI reader does not survive some
+// encoded values (see EncodedValueChecker.h): a file holding one would end the program at every
+// start. Their lines, found with the reader of IniReader.h, are taken out of the file here, with
+// care for what the file held: the file as it was is kept beside it, QSettings' own lock keeps a
+// running copy of the program from saving at the same moment, and the file is replaced in one
+// step, so that no crash or full disk can leave half of it behind.
 
 struct SettingsFileGuardResult
 {

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Daemon.h"
+#include "SettingsFile.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
 #include "Translations.h"

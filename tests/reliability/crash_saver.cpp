@@ -12,7 +12,7 @@
 //                               prints "generation N", or what is wrong and exits 1
 
 #include "AlarmManager.h"
-#include "Application.h"
+#include "SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QSettings>

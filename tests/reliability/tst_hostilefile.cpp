@@ -12,7 +12,7 @@
 // a child process, so that a crash fails that row only.
 
 #include "AlarmManager.h"
-#include "Application.h"
+#include "SettingsFile.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "TestSupport.h"

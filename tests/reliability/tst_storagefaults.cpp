@@ -18,6 +18,7 @@
 #include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "SettingsFile.h"
 #include "TestSupport.h"
 
 #include <QMessageBox>

@@ -1,6 +1,7 @@
 #include "AlarmParamsDialog.h"
 #include "Sound.h"
 
+#include "MockClock.h"
 #include "TestSupport.h"
 
 #include <QtTest>
@@ -19,13 +20,15 @@ namespace {
 const QString presetCommand = QStringLiteral("loginctl lock-session");
 const QDate firstDate(1752, 9, 14);
 const QDate lastDate(7999, 12, 31);
+// The present moment of the tests that look at what the editor makes of "now": not the day of
+// the times they load.
+const QDateTime testNow(QDate(2030, 11, 12), QTime(13, 14, 15, 678));
 
 // An alarm as the list window builds it for "Add...".
 AlarmPtr newAlarm()
 {
     return AlarmPtr(new Alarm(QStringLiteral("new"), ALARM_DAYLY, true, QString(), QString(),
-                              QDateTime::currentDateTime(), weekMask("0000000"), QString(),
-                              QString()));
+                              Clock::currentDateTime(), weekMask("0000000"), QString(), QString()));
 }
 
 template <class T> T *part(QWidget *dialog, const char *name)
@@ -304,6 +307,7 @@ void AlarmParamsDialogTest::typeSetUp()
     QFETCH(bool, weekdayRow);
     QFETCH(bool, hasDate);
 
+    MockClock clock(testNow);
     const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
     const AlarmPtr alarm = newAlarm();
     alarm->setTime(loaded);
@@ -313,9 +317,7 @@ void AlarmParamsDialogTest::typeSetUp()
     // Come from a format without a date, which pins the date range to the shown day.
     selectType(&dialog, type == ALARM_MINUTELY ? ALARM_HOURLY : ALARM_MINUTELY);
     QCOMPARE(time->minimumDate(), loaded.date());
-    const QDate dayBefore = QDate::currentDate();
     selectType(&dialog, type);
-    const QDate dayAfter = QDate::currentDate();
 
     QCOMPARE(part<QComboBox>(&dialog, "typeBox")->currentData().toInt(), type);
     QCOMPARE(part<QLabel>(&dialog, "prefixLabel")->text(), prefix);
@@ -325,7 +327,7 @@ void AlarmParamsDialogTest::typeSetUp()
 
     if (type == ALARM_COUNTDOWN) {
         QCOMPARE(time->time(), QTime(0, 0));
-        QVERIFY(time->date() == dayBefore || time->date() == dayAfter);
+        QCOMPARE(time->date(), testNow.date());
     } else if (type == ALARM_ANNUALLY) {
         // Held in a leap year while the editor is open, so that 29 February can be entered.
         QCOMPARE(time->dateTime(), QDateTime(QDate(2032, 5, 6), loaded.time()));
@@ -352,21 +354,19 @@ void AlarmParamsDialogTest::countdown()
     QFETCH(QTime, entered);
     QFETCH(int, seconds);
 
+    MockClock clock(testNow);
     const AlarmPtr alarm = newAlarm();
-    QDateTime before, after;
     {
         AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
         selectType(&dialog, ALARM_COUNTDOWN);
         part<QDateTimeEdit>(&dialog, "dateTimeEdit")->setTime(entered);
-        before = QDateTime::currentDateTime();
+        clock.advanceSecs(42); // the countdown runs from OK, not from when the dialog opened
         dialogButton(&dialog, QDialogButtonBox::Ok)->click();
-        after = QDateTime::currentDateTime();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     QCOMPARE(alarm->type(), ALARM_ONCE);
-    QVERIFY2(alarm->time() >= before.addSecs(seconds) && alarm->time() <= after.addSecs(seconds),
-             qPrintable(alarm->time().toString(Qt::ISODateWithMs)));
+    QCOMPARE(alarm->time(), testNow.addSecs(42 + seconds));
     QCOMPARE(alarm->nextRun(), seconds > 0 ? alarm->time() : Alarm::never());
 
     AlarmParamsDialog reopened(mSettings.get(), alarm, nullptr);
@@ -403,6 +403,7 @@ void AlarmParamsDialogTest::okWritesEveryField()
     QFETCH(QString, days);
     QFETCH(QString, message);
 
+    MockClock clock(testNow);
     const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
     const AlarmPtr alarm(new Alarm("id", type, false, "Name", message, loaded, weekMask(days),
                                    "/sounds/a.wav", "echo one"));
@@ -431,9 +432,8 @@ void AlarmParamsDialogTest::okWritesEveryField()
         button->click();
     alarm->setChanged(false);
 
-    const QDateTime before = QDateTime::currentDateTime();
+    clock.advanceSecs(42);
     dialogButton(&dialog, QDialogButtonBox::Ok)->click();
-    const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     QString flipped;
@@ -451,14 +451,14 @@ void AlarmParamsDialogTest::okWritesEveryField()
     QVERIFY(!alarm->isEnabled());
 
     // The next run was recomputed at the moment of OK.
-    Alarm atBefore = *alarm, atAfter = *alarm;
-    atBefore.updateNextRun(before);
-    atAfter.updateNextRun(after);
-    QVERIFY(alarm->nextRun() == atBefore.nextRun() || alarm->nextRun() == atAfter.nextRun());
+    Alarm atOk = *alarm;
+    atOk.updateNextRun(testNow.addSecs(42));
+    QCOMPARE(alarm->nextRun(), atOk.nextRun());
 }
 
 void AlarmParamsDialogTest::okWithoutEditsMarksChanged()
 {
+    MockClock clock(testNow);
     const QDateTime loaded(QDate(2031, 5, 6), QTime(7, 8, 9));
     const AlarmPtr alarm(new Alarm("id", ALARM_WEEKLY, true, "Name", "Message", loaded,
                                    weekMask("0010010"), "/a.wav", "true"));
@@ -475,7 +475,8 @@ void AlarmParamsDialogTest::okWithoutEditsMarksChanged()
     QCOMPARE(weekFlags(*alarm), weekFlags(original));
     QCOMPARE(alarm->fileName(), original.fileName());
     QCOMPARE(alarm->commandLine(), original.commandLine());
-    QVERIFY(alarm->nextRun() > QDateTime::currentDateTime());
+    // The next Wednesday or Saturday after Tuesday, 12 November 2030, 13:14.
+    QCOMPARE(alarm->nextRun(), QDateTime(QDate(2030, 11, 13), QTime(7, 8, 9)));
 }
 
 void AlarmParamsDialogTest::cancelKeepsTheAlarm_data()

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "MockClock.h"
 #include "RingWidget.h"
 #include "SignalWatcher.h"
 #include "Sound.h"
@@ -53,6 +54,7 @@ private slots:
     // Before any test that rings: it needs a process whose audio back end is not loaded yet.
     void soundBackendIsLoadedAMinuteAhead();
     void dueAlarmsOpenRingWindowsInListOrder();
+    void timerTicksCheckAsOfTheClock();
     void dueBoundary_data();
     void dueBoundary();
     void dueMeansSecsToIsNegative();
@@ -167,6 +169,23 @@ void DaemonTest::dueAlarmsOpenRingWindowsInListOrder()
     QCOMPARE(manager->alarm("first")->nextRun(), now.addSecs(-5));
     for (RingWidget *ring : topLevelsOf<RingWidget>())
         QVERIFY(ring->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+// The timer's ticks check the alarms as of the clock's present moment, whatever the real
+// time: an alarm years ahead rings at the first tick after the clock has passed it.
+void DaemonTest::timerTicksCheckAsOfTheClock()
+{
+    MockClock clock(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9, 500)));
+    prepare({makeAlarm("due", ALARM_ONCE, clock.time().addSecs(2)),
+             makeAlarm("later", ALARM_ONCE, clock.time().addSecs(3600))});
+    AlarmManager *manager = mDaemon->alarmManager();
+    QCOMPARE(manager->alarm("due")->nextRun(), clock.time().addSecs(2));
+
+    clock.advanceSecs(3);
+    QTRY_COMPARE(topLevelsOf<RingWidget>().size(), 1);
+    QCOMPARE(topLevelsOf<RingWidget>().first()->windowTitle(), QString("Name due"));
+    QVERIFY(manager->alarm("due")->isRunning());
+    QVERIFY(!manager->alarm("later")->isRunning());
 }
 
 // A ring window left open at quit must go with the program, before the sound system does.

@@ -1,5 +1,6 @@
 #include "AlarmParamsDialog.h"
 #include "Application.h"
+#include "MockClock.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -108,12 +109,11 @@ void EditorEntryTest::countdownOnADayClocksChange()
                     {QDateTimeEdit::SecondSection, typed.mid(4, 2)}});
     QCOMPARE(edit->text(), typed.mid(0, 2) + ":" + typed.mid(2, 2) + ":" + typed.mid(4, 2));
 
-    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now(today, QTime(0, 0, 1, 123));
+    const MockClock clock(now);
     clickOk(&dialog);
-    const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(alarm->type(), ALARM_ONCE);
-    QVERIFY2(alarm->time() >= before.addSecs(seconds) && alarm->time() <= after.addSecs(seconds),
-             qPrintable(alarm->time().toString(Qt::ISODateWithMs)));
+    QCOMPARE(alarm->time(), now.addSecs(seconds));
     QCOMPARE(alarm->nextRun(), alarm->time());
 }
 

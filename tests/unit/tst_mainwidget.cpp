@@ -2,6 +2,7 @@
 #include "AlarmParamsDialog.h"
 #include "Application.h"
 #include "MainWidget.h"
+#include "MockClock.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -330,7 +331,8 @@ void MainWidgetTest::addAppendsOnlyAfterOk()
     QCOMPARE(model()->rowCount(), 2);
     QCOMPARE(mManager->alarms().size(), 2);
 
-    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now(QDate(2031, 5, 6), QTime(7, 8, 9, 123));
+    MockClock clock(now);
     {
         auto answer = answerEditor(true, "Tea");
         add();
@@ -348,7 +350,8 @@ void MainWidgetTest::addAppendsOnlyAfterOk()
                  .match(added->id())
                  .hasMatch(),
              qPrintable(added->id()));
-    QCOMPARE(added->id().left(11), before.toString("yy_MM_dd_hh").left(11));
+    QVERIFY2(added->id().startsWith("31_05_06_07_08_09_123_"), qPrintable(added->id()));
+    QCOMPARE(added->time(), now);
     QCOMPARE(model()->index(2, 0).data(Qt::UserRole).toString(), added->id());
 
     // Saved when the list closes.

@@ -1,6 +1,7 @@
 #include "AlarmManager.h"
 #include "Application.h"
 #include "MainWidget.h"
+#include "MockClock.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
@@ -37,6 +38,9 @@ int zombieChildren()
     }
     return zombies;
 }
+
+// The present moment of the tests that look at when a closed window runs its alarm next.
+const QDateTime testNow(QDate(2031, 5, 6), QTime(7, 8, 9, 123));
 
 } // namespace
 
@@ -134,11 +138,12 @@ void RingWidgetTest::snoozeLengths()
 {
     QFETCH(QString, choice);
     QFETCH(int, seconds);
-    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
+    MockClock clock(testNow);
+    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, clock.time().addSecs(-3));
     QPointer<RingWidget> window = ring(alarm);
     alarm->setChanged(false);
 
-    const QDateTime before = QDateTime::currentDateTime();
+    clock.advanceSecs(42); // the snooze runs from the choice, not from the ring
     if (choice == "snooze5Button") {
         QTest::mouseClick(window->findChild<QPushButton *>(choice), Qt::LeftButton);
     } else {
@@ -147,10 +152,8 @@ void RingWidgetTest::snoozeLengths()
                 action->trigger();
         }
     }
-    const QDateTime after = QDateTime::currentDateTime();
 
-    QVERIFY(alarm->nextRun() >= before.addSecs(seconds));
-    QVERIFY(alarm->nextRun() <= after.addSecs(seconds));
+    QCOMPARE(alarm->nextRun(), testNow.addSecs(42 + seconds));
     QVERIFY(!alarm->isRunning());
     QVERIFY(!alarm->isChanged()); // a snooze lives in memory only
     QTRY_VERIFY(window.isNull());
@@ -158,20 +161,20 @@ void RingWidgetTest::snoozeLengths()
 
 void RingWidgetTest::plainCloseFollowsTheSchedule()
 {
-    const AlarmPtr once = makeAlarm("once", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
-    const AlarmPtr daily =
-        makeAlarm("daily", ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-3));
+    MockClock clock(testNow);
+    const AlarmPtr once = makeAlarm("once", ALARM_ONCE, testNow.addSecs(-3));
+    const AlarmPtr daily = makeAlarm("daily", ALARM_DAYLY, testNow.addSecs(-3));
     mManager->add(once);
     mManager->add(daily);
     mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
     QPointer<RingWidget> onceWindow = ring(once, false);
     QPointer<RingWidget> dailyWindow = ring(daily, false);
-    const QDateTime before = QDateTime::currentDateTime();
+    clock.advanceSecs(42);
     onceWindow->close();
     dailyWindow->close();
 
     QCOMPARE(once->nextRun(), Alarm::never());
-    QVERIFY(daily->nextRun() > before.addSecs(23 * 3600));
+    QCOMPARE(daily->nextRun(), testNow.addSecs(-3).addDays(1));
     QVERIFY(!once->isRunning());
     QTreeView *view = mList->findChild<QTreeView *>("treeView");
     QCOMPARE(view->model()->index(0, 3).data().toString(), QString("<never>"));
@@ -191,7 +194,8 @@ void RingWidgetTest::snoozeDialog()
 {
     QFETCH(QTime, length);
     QFETCH(int, seconds);
-    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, QDateTime::currentDateTime().addSecs(-3));
+    MockClock clock(testNow);
+    const AlarmPtr alarm = makeAlarm("a", ALARM_ONCE, testNow.addSecs(-3));
     QPointer<RingWidget> window = ring(alarm);
 
     QTime shown;
@@ -201,11 +205,11 @@ void RingWidgetTest::snoozeDialog()
         shown = edit->time();
         title = dialog->windowTitle();
         edit->setTime(length);
+        // The snooze runs from the moment of OK, not from when the dialog opened.
+        clock.advanceSecs(42);
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    const QDateTime before = QDateTime::currentDateTime();
     window->findChild<QMenu *>()->actions().last()->trigger();
-    const QDateTime after = QDateTime::currentDateTime();
 
     QVERIFY(*seen);
     QCOMPARE(shown, QTime(0, 0, 0));
@@ -213,8 +217,7 @@ void RingWidgetTest::snoozeDialog()
     if (seconds == 0) {
         QCOMPARE(alarm->nextRun(), Alarm::never());
     } else {
-        QVERIFY(alarm->nextRun() >= before.addSecs(seconds));
-        QVERIFY(alarm->nextRun() <= after.addSecs(seconds));
+        QCOMPARE(alarm->nextRun(), testNow.addSecs(42 + seconds));
     }
     QTRY_VERIFY(window.isNull());
 }
@@ -270,7 +273,8 @@ void RingWidgetTest::alarmDeletedWhileRinging()
 {
     QFETCH(QString, how);
     const AlarmPtr kept = makeAlarm("kept");
-    const AlarmPtr alarm = makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-3));
+    MockClock clock(testNow);
+    const AlarmPtr alarm = makeAlarm("a", ALARM_DAYLY, testNow.addSecs(-3));
     mManager->add(kept);
     mManager->add(alarm);
     mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
@@ -282,14 +286,15 @@ void RingWidgetTest::alarmDeletedWhileRinging()
     QCOMPARE(view->model()->rowCount(), 1);
     const QString keptNextRun = view->model()->index(0, 3).data().toString();
 
-    const QDateTime before = QDateTime::currentDateTime();
+    clock.advanceSecs(42);
     if (how == "snooze")
         QTest::mouseClick(window->findChild<QPushButton *>("snooze5Button"), Qt::LeftButton);
     else
         window->close();
     QTRY_VERIFY(window.isNull());
     QVERIFY(!alarm->isRunning());
-    QVERIFY(alarm->nextRun() > before.addSecs(how == "snooze" ? 299 : 23 * 3600));
+    QCOMPARE(alarm->nextRun(),
+             how == "snooze" ? testNow.addSecs(42 + 300) : testNow.addSecs(-3).addDays(1));
     QCOMPARE(view->model()->rowCount(), 1);
     QCOMPARE(view->model()->index(0, 0).data(Qt::UserRole).toString(), QString("kept"));
     QCOMPARE(view->model()->index(0, 3).data().toString(), keptNextRun);

@@ -1,5 +1,6 @@
 #include "Alarm.h"
 
+#include "MockClock.h"
 #include "TestSupport.h"
 
 #include <QtTest>
@@ -236,11 +237,12 @@ void ScheduleTest::typeNames()
 
 void ScheduleTest::settersMarkChangedWithoutRescheduling()
 {
-    Alarm alarm = scheduled(ALARM_DAYLY, QDateTime::currentDateTime().addSecs(-7200));
+    const MockClock clock(at("2031-05-06 07:08:09.123"));
+    Alarm alarm = scheduled(ALARM_DAYLY, at("2031-05-06 05:08:09"));
     QVERIFY(!alarm.isChanged());
     QVERIFY(!alarm.isRunning());
     const QDateTime firstRun = alarm.nextRun();
-    QVERIFY(firstRun > QDateTime::currentDateTime());
+    QCOMPARE(firstRun, at("2031-05-07 05:08:09"));
 
     const std::function<void()> setters[] = {
         [&] { alarm.setType(alarm.type()); },

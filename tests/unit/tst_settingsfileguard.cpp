@@ -4,7 +4,7 @@
 // exactly as QSettings does.
 
 #include "AlarmManager.h"
-#include "Application.h"
+#include "SettingsFile.h"
 #include "SettingsFileGuard.h"
 #include "TestSupport.h"
 

@@ -1,6 +1,7 @@
 #include "AlarmManager.h"
-#include "Application.h"
+#include "SettingsFile.h"
 
+#include "MockClock.h"
 #include "TestSupport.h"
 
 #include <QtTest>
@@ -14,6 +15,9 @@ using namespace dorvell;
 using namespace dorvell::test;
 
 namespace {
+
+// The present moment of the tests that look at what loading makes of "now".
+const QDateTime testNow(QDate(2031, 5, 6), QTime(7, 8, 9, 123));
 
 } // namespace
 
@@ -141,9 +145,8 @@ void StorageTest::roundTrip()
 void StorageTest::defaultsOfAMissingGroup()
 {
     writeIni("[General]\nalarm_ids=lonely\n\n[alarm_lonely]\ntype=4\n");
-    const QDateTime before = QDateTime::currentDateTime();
+    const MockClock clock(testNow);
     AlarmManager manager(mSettings.get());
-    const QDateTime after = QDateTime::currentDateTime();
 
     QCOMPARE(manager.alarms().size(), 1);
     const AlarmPtr alarm = manager.alarm("lonely");
@@ -152,7 +155,7 @@ void StorageTest::defaultsOfAMissingGroup()
     QCOMPARE(alarm->isEnabled(), true);
     QCOMPARE(alarm->name(), QString("Alarm lonely"));
     QCOMPARE(alarm->message(), QString("Time to watch anime!"));
-    QVERIFY(alarm->time() >= before && alarm->time() <= after);
+    QCOMPARE(alarm->time(), testNow);
     QCOMPARE(weekFlags(*alarm), QString("0000000"));
     QCOMPARE(alarm->fileName(), QString());
     QCOMPARE(alarm->commandLine(), QString());
@@ -349,7 +352,7 @@ void StorageTest::malformedEntries()
     QFETCH(QByteArray, ini);
     QFETCH(QStringList, expectedIds);
     writeIni(ini);
-    const QDateTime before = QDateTime::currentDateTime();
+    const MockClock clock(testNow);
     AlarmManager manager(mSettings.get());
 
     QStringList ids;
@@ -361,7 +364,7 @@ void StorageTest::malformedEntries()
         QVERIFY(alarm->type() >= ALARM_ONCE && alarm->type() <= ALARM_LAST_TYPE);
         QVERIFY(alarm->time().isValid());
         QVERIFY(alarm->nextRun().isValid());
-        QVERIFY(alarm->nextRun() > before);
+        QVERIFY(alarm->nextRun() > testNow);
         QVERIFY(!alarm->description().isEmpty());
         QCOMPARE(manager.alarm(alarm->id()), alarm);
     }

@@ -26,6 +26,7 @@
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
+#include "SettingsFile.h"
 #include "SettingsFileGuard.h"
 
 #include <QAbstractItemModel>

@@ -1,0 +1,27 @@
+#ifndef DORVELL_SETTINGSFILE_H
+#define DORVELL_SETTINGSFILE_H
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSettings;
+
+namespace dorvell {
+
+// Opening the settings file at start-up. Qt's INI reader does not survive some crafted values,
+// so the file is repaired first (SettingsFileGuard.h), and the program still starts, on what
+// could be read, when the repair itself fails.
+
+// The settings file at `path`, opened the way the program starts: values that Qt's INI reader
+// does not survive are first taken out of the file (see guardSettingsFile()). What was done is
+// told in one line each, on the standard error or, when given, into `messages`. When the file
+// cannot be rewritten, the settings are read without those values, and every save fails (and
+// is reported as failed by its callers): a change kept anywhere but in the file would be lost
+// at the next start.
+std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages = nullptr);
+
+} // namespace dorvell
+
+#endif
