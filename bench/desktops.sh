@@ -49,6 +49,8 @@ handover() {
         session_spawn first "$dorvell"
         first=$SPAWNED_PID
         wait_for 30 compgen -G "$XDG_RUNTIME_DIR/dorvell-*.socket" || fail "the first program did not listen"
+        # The start from the menu comes long after the one at login: the first program is idle.
+        sleep "$SETTLE"
         session_spawn watch "$xwatch" windows
         watch=$SPAWNED_PID
         wait_for 10 has_line "$SESSION_DIR/log/watch.log" '^ready$' || fail "bench_xwatch"

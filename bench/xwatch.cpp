@@ -2,7 +2,8 @@
 //
 //   bench_xwatch tray [timeout_s]   first window embedded in the tray host (trayer) and
 //                                   viewable there: prints "<epoch seconds> <WM_CLASS>", exits
-//   bench_xwatch windows            every top-level window that becomes viewable, until killed:
+//   bench_xwatch windows            every top-level window that becomes viewable, until killed
+//                                   (also one made, but not shown, before the watch began):
 //                                   one line "<epoch seconds> <title>" each
 //
 // Both print "ready" first, once every later window is sure to be seen. Events, not polling:
@@ -191,6 +192,24 @@ int main(int argc, char **argv)
     XSetErrorHandler(ignoreErrors);
     root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
+    if (!trayMode) {
+        // Windows made before the watch began but not shown yet (a program may make its
+        // windows ahead) are watched too; those already on the screen are not reported.
+        Window rootReturn, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(display, children[i], &attributes) &&
+                    attributes.map_state == IsUnmapped) {
+                    clients.insert(children[i]);
+                    XSelectInput(display, children[i], StructureNotifyMask | PropertyChangeMask);
+                }
+            }
+            if (children)
+                XFree(children);
+        }
+    }
     XSync(display, False);
     std::printf("ready\n");
     std::fflush(stdout);
