@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +20,9 @@
 #include <limits>
 
 namespace dorvell {
+
+// How long after start-up the list is made ready to be shown.
+const int listPreparationDelayMSecs = 1000;
 
 Daemon::Daemon(QSettings *settings)
     : QObject(nullptr), mTimer(nullptr), mSettings(settings), mTrayIcon(nullptr),
@@ -37,6 +41,8 @@ Daemon::Daemon(QSettings *settings)
     mTimer->start(1000);
 
     mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+    // Once the program is up, not on its way there: start-up stays as quick as it was.
+    QTimer::singleShot(listPreparationDelayMSecs, this, &Daemon::prepareListAhead);
 
     connect(mTrayIcon, &QSystemTrayIcon::activated, this, &Daemon::iconActivated);
 
@@ -131,6 +137,20 @@ void Daemon::checkAlarms(const QDateTime &now)
     mLastWalk.dueState = Alarm::dueStateGeneration();
     mLastWalk.soonest = soonest;
     prepareFirstRingAhead(soonest, dueBefore);
+}
+
+// The first time the list is shown, every child is polished, laid out and drawn, with fonts and
+// glyphs loaded for it: most of the time between a click (or a later start of the program) and
+// the list on the screen. Drawn once ahead into an image that is thrown away, the list comes
+// up about as fast as at any later time. Its native window is not made ahead: that would load
+// the window system's graphics libraries into a program that may never show a window.
+void Daemon::prepareListAhead()
+{
+    if (mMainWidget->isVisible())
+        return;
+    mMainWidget->ensurePolished();
+    QPixmap canvas(mMainWidget->size());
+    mMainWidget->render(&canvas);
 }
 
 void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)

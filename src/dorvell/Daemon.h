@@ -53,6 +53,7 @@ private slots:
 private:
     void keepTicksAfterWholeSeconds(int msec);
     void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
+    void prepareListAhead();
 
     // What the last walk over the alarms saw: the zone and due-state generations it ran
     // under (0: no walk yet) and the soonest next run of an enabled alarm that was not ringing.
