@@ -2,6 +2,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "Version.h"
 #include "ui_MainWidget.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     connect(mUi->treeView->header(), &QHeaderView::sectionResized, this,
             &MainWidget::columnResized);
 
-    setWindowTitle(windowTitle().arg(QLatin1String("1.1.10")));
+    setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
 }
 
