@@ -8,8 +8,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/session.sh"
-source "$here/lib.sh"
+source "$here/../support/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 speed=480
@@ -32,26 +31,16 @@ if ldd "$program" | grep -q libasan; then
 fi
 
 session_start || fail "desktop session"
-openbox_no_focus_stealing || fail "openbox focus settings"
+session_openbox_no_focus_stealing || fail "openbox focus settings"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 make_tone "$work/beep.wav" 0.4 || fail "fixture"
 
 alarm() { # alarm <key> <type> <name> <time>
-    cat <<INI
-
-[alarm_$1]
-type=$2
-enabled=true
-name=$3
-message=$3 is ringing
-time=$4
-file_name=$work/beep.wav
-command_line=date '+%s.%N' >> '$work/fired-$1.txt'
-INI
+    ini_alarm "$1" "type=$2" enabled=true "name=$3" "message=$3 is ringing" "time=$4" \
+        "file_name=$work/beep.wav" "command_line=$(stamp_command "$work/fired-$1.txt")"
 }
 {
-    printf '[General]\nalarm_ids=minute, hour, day, once\n'
+    ini_general minute hour day once
     alarm minute 2 Minutely 2027-01-01T00:00:30
     alarm hour 3 Hourly 2027-01-01T00:15:00
     alarm day 4 Daily 2027-01-01T07:00:00
@@ -62,11 +51,12 @@ key_of() { case $1 in Minutely) echo minute ;; Hourly) echo hour ;; Daily) echo 
 # Snoozed instead of closed: the first ring of hour, day and once, and the 20th of minute.
 snooze_ring() { case $1 in minute) (( $2 == 20 )) ;; *) (( $2 == 1 )) ;; esac; }
 
-fast_clock_start "$start" "$speed" || fail "fake clock"
+faketime_start_fast "$start" "$speed" || fail "fake clock"
 cd "$work" || exit 1
-spawn_program "$program"
+session_spawn_program dorvell "$program"
 pid=$PROGRAM_PID
-wait_for 30 _program_clock_ready || fail "the program's fake clock did not start"
+program_now() { faketime_program_now "$pid"; }
+wait_for 30 faketime_program_clock_ready "$pid" || fail "the program's fake clock did not start"
 wait_tray_icon 60 dorvell >/dev/null || fail "no tray icon"
 loaded_by=$(program_now)
 pass "started at $(show_time "$loaded_by") on a clock running x$speed"
@@ -115,7 +105,7 @@ measure_at() { # the phase to measure in now, if any
 
 handled=0
 while :; do
-    _session_alive "$pid" || fail "the program died"
+    session_alive "$pid" || fail "the program died"
     now=$(program_now) || fail "reading the program's clock"
     below "$now" "$finish_epoch" || break
     mapfile -t shown < <(visible_windows "$titles")
@@ -155,7 +145,6 @@ kill -TERM "$pid"
 pass "handled $handled ring windows: minute ${rings[minute]}, hour ${rings[hour]}, day ${rings[day]}, once ${rings[once]}"
 session_wait_exit 60 "$pid"
 status=$?
-forget_program_clock "$pid"
 (( status == 0 )) || fail "the program ended with $status on SIGTERM"
 pass "SIGTERM at $(show_time "$stopped") ended the program with 0"
 
@@ -174,4 +163,4 @@ pass "at the end of the day: $(footprint late)"
 (( low[late.threads] <= low[early.threads] + 8 )) || fail "the program's threads piled up"
 (( low[late.fds] <= low[early.fds] + 12 )) || fail "the program's open files piled up"
 pass "no growth beyond $rss_margin_kb kB, no windows, threads or files piled up, no zombies"
-echo "all passed"
+finish

@@ -1,9 +1,11 @@
 # shellcheck shell=bash
-# Private desktop session for end-to-end tests of the real program.
+# The private desktop the tests run the real program on: a session bus, a display with a
+# window manager and a tray host, a sound server with a null sink to record from, and a fake
+# wall clock. Sources tests/support/driver.sh (reporting, waiting, INI alarms).
 #
-#   source tests/e2e/session.sh
+#   source tests/support/session.sh
 #   session_start            # D-Bus + Xvfb + openbox + trayer + PulseAudio
-#   session_spawn app ./dorvell
+#   session_spawn_program dorvell "$program"
 #   ...
 #   (session_stop runs on EXIT)
 #
@@ -14,10 +16,47 @@
 #                                     (StatusNotifierItem over D-Bus) or no tray at all
 #   SESSION_SOUND=pulseaudio|pipewire the sound server, with a null sink to record from
 #
-# Everything lives in $SESSION_DIR and is torn down by session_stop.
-# Call the session_*, record_* and faketime_* functions from the test's own
-# shell, never inside $(...): they keep state in shell variables and the
-# processes they start must be children of that shell.
+# Everything lives in $SESSION_DIR ($SESSION_DIR/work is the test's own folder, logs are in
+# $SESSION_DIR/log/<name>.log) and is torn down by session_stop. Call the session_*, record_*
+# and faketime_* functions from the test's own shell, never inside $(...): they keep state in
+# shell variables and the processes they start must be children of that shell.
+#
+# What a test may call (the _session_*, _faketime_* and other underscored functions are this
+# file's own):
+#
+#   session      session_start  session_stop  session_start_atspi
+#                session_start_xfce_panel_only  session_stop_xfce_panel
+#                session_openbox_no_focus_stealing
+#   processes    session_spawn <name> <command...>          tracked; pid in $SPAWNED_PID
+#                session_spawn_program <name> <command...>  the same, under the fake clock
+#                                                           once faketime_start ran; the
+#                                                           pid is the program's own
+#                session_kill <pid>  session_wait_exit <timeout_s> <pid>
+#                session_alive <pid>  session_descendants <pid>
+#                session_program_pid <spawned pid> <program>
+#   X11 windows  wait_window <timeout_s> <title>  no_window <title>  title_pattern <title>
+#                visible_windows <regex>  window_name <id>  window_viewable <id>
+#                window_gone <id>  x_window_count <pid>
+#                close_window <id>  key_window <id> <keys...>  wait_popup <timeout_s> <class>
+#                x_selection_owner <selection>
+#   tray         tray_icon_window <name>  wait_tray_icon <timeout_s> <name>
+#                tray_icon_click <id> <button> [double]  xfce_panel_item_point <n>
+#   D-Bus        dbus_has_name <name>  sni_host_registered  sni_item_of <pid>
+#                sni <activate|menu|menu-click> <item> [entry]   (tests/support/sni.py)
+#   Wayland      sway_window <title> [pid]  wait_sway_window <timeout_s> <title> [pid]
+#   sound        record_start <file.wav>  record_stop  recording_has_sound  make_tone <file> <s>
+#                audio_peak <file>  audio_is_silent <file> [threshold]
+#                audio_first_sound_offset <file> [threshold_percent]
+#   fake clock   faketime_start <time>  faketime_start_fast <time> <speed>  faketime_set <time>
+#                faketime_run <command...>  faketime_now  faketime_program_now <pid>
+#                faketime_program_clock_ready <pid>  faketime_forget <pid>
+#   variables    SESSION_DIR  SESSION_PYTHON  SESSION_SINK  SESSION_RECORD_FILE  SPAWNED_PID
+#                PROGRAM_PID (of session_spawn_program)  SESSION_TRAYER_PID  FAKETIME_LIB
+
+[[ -n ${_SESSION_LOADED:-} ]] && return 0
+_SESSION_LOADED=1
+_SESSION_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$_SESSION_SUPPORT/driver.sh"
 
 SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
 SESSION_TRAY=${SESSION_TRAY:-trayer}
@@ -38,34 +77,19 @@ SESSION_PYTHON=${SESSION_PYTHON:-$(command -v /usr/bin/python3 || command -v pyt
 
 _session_log() { printf 'session: %s\n' "$*" >&2; }
 
-_now_us() { local t=${EPOCHREALTIME//[.,]/}; printf '%s' "$t"; }
-
-# wait_for <timeout_s> <command...>: poll until the command succeeds.
-wait_for() {
-    local timeout=$1; shift
-    local deadline=$(( $(_now_us) + ${timeout%.*} * 1000000 ))
-    until "$@" >/dev/null 2>&1; do
-        if (( $(_now_us) >= deadline )); then
-            printf 'wait_for: timed out after %ss waiting for: %s\n' "$timeout" "$*" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-}
-
 # True while the process exists and has not exited (a zombie counts as gone).
-_session_alive() {
+session_alive() {
     local state
     state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
     [[ -n $state && $state != Z* ]]
 }
 
-_session_dead() { ! _session_alive "$1"; }
+_session_dead() { ! session_alive "$1"; }
 
-_session_descendants() {
+session_descendants() {
     local child
     for child in $(pgrep -P "$1" 2>/dev/null); do
-        _session_descendants "$child"
+        session_descendants "$child"
         printf '%s\n' "$child"
     done
 }
@@ -85,7 +109,7 @@ _session_kill_tree() {
     local pid=$1 p
     local -a tree
     _session_our_child "$pid" || { wait "$pid" 2>/dev/null || true; return 0; }
-    mapfile -t tree < <(_session_descendants "$pid")
+    mapfile -t tree < <(session_descendants "$pid")
     tree+=("$pid")
     for p in "${tree[@]}"; do
         kill -TERM "$p" 2>/dev/null || true
@@ -93,7 +117,7 @@ _session_kill_tree() {
             _session_log "pid $p ignored TERM, killing"
             kill -KILL "$p" 2>/dev/null || true
         fi
-        _faketime_forget "$p"
+        faketime_forget "$p"
     done
     wait "$pid" 2>/dev/null || true
 }
@@ -146,7 +170,7 @@ _session_ready_or_dead() {
 _session_await() {
     local name=$1 pid=$2; shift 2
     if wait_for "$SESSION_TIMEOUT" _session_ready_or_dead "$pid" "$@" &&
-       _session_alive "$pid" && "$@"; then
+       session_alive "$pid" && "$@"; then
         return 0
     fi
     _session_log "$name did not come up; its log:"
@@ -200,7 +224,7 @@ _session_start_xvfb() {
             -nolisten tcp -noreset 3>"$SESSION_DIR/display"
         pid=$SPAWNED_PID
         if wait_for "$SESSION_TIMEOUT" _session_ready_or_dead "$pid" _display_ready "$n" &&
-           _session_alive "$pid" && _display_ready "$n"; then
+           session_alive "$pid" && _display_ready "$n"; then
             _session_setenv DISPLAY ":$n"
             return 0
         fi
@@ -222,6 +246,20 @@ _wm_running() {
 _session_start_openbox() {
     _session_bg openbox openbox --sm-disable
     _session_await openbox "$SPAWNED_PID" _wm_running
+}
+
+_openbox_reads() { xprop -root _OB_CONFIG_FILE 2>/dev/null | grep -qF "\"$1\""; }
+
+# session_openbox_no_focus_stealing: when several windows come and go at once, a window that
+# maps while the driver types into another one must not take the keys: openbox is replaced by
+# one that does not focus new windows, so only the driver's own activation moves the focus.
+session_openbox_no_focus_stealing() {
+    local config=$SESSION_DIR/openbox-rc.xml
+    sed 's|<focusNew>yes</focusNew>|<focusNew>no</focusNew>|' /etc/xdg/openbox/rc.xml >"$config"
+    grep -q '<focusNew>no</focusNew>' "$config" || return 1
+    _session_bg openbox-quiet openbox --sm-disable --replace --config-file "$config"
+    _session_await openbox-quiet "$SPAWNED_PID" _openbox_reads "$config" || return 1
+    wait_for 20 _wm_running
 }
 
 SESSION_TRAYER_PID=
@@ -267,6 +305,9 @@ dbus_has_name() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
+
+# sni <activate|menu|menu-click> <item> [entry]: act on a StatusNotifierItem as a tray host does.
+sni() { "$SESSION_PYTHON" "$_SESSION_SUPPORT/sni.py" "$@"; }
 
 # True once a StatusNotifierItem host has registered with the session's watcher.
 sni_host_registered() {
@@ -519,7 +560,7 @@ _session_start_sound() {
 }
 
 _session_start_env() {
-    mkdir -p "$SESSION_DIR/runtime" "$SESSION_DIR/log" "$SESSION_DIR/home/config" \
+    mkdir -p "$SESSION_DIR/runtime" "$SESSION_DIR/log" "$SESSION_DIR/work" "$SESSION_DIR/home/config" \
         "$SESSION_DIR/home/data" "$SESSION_DIR/home/cache" "$SESSION_DIR/home/state"
     chmod 700 "$SESSION_DIR/runtime"
     _session_setenv XDG_RUNTIME_DIR "$SESSION_DIR/runtime"
@@ -581,13 +622,27 @@ session_spawn() {
     _session_bg "$@"
 }
 
+# session_spawn_program <name> <command...>: start the program as a direct child of this
+# shell (env hands over to it), so that its pid, left in $PROGRAM_PID and $SPAWNED_PID, is the
+# one to signal and wait for. Once faketime_start ran, it runs on the fake clock: libfaketime
+# comes first in LD_PRELOAD, before anything already preloaded (a sanitizer's runtime).
+session_spawn_program() {
+    local name=$1; shift
+    if [[ -n ${FAKETIME_TIMESTAMP_FILE:-} ]]; then
+        _session_bg "$name" env LD_PRELOAD="$FAKETIME_LIB${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
+    else
+        _session_bg "$name" "$@"
+    fi
+    PROGRAM_PID=$SPAWNED_PID
+}
+
 # session_program_pid <spawned pid> <program>: print the pid of the process
 # that runs <program>: the spawned process itself or one of its descendants
 # (faketime_run, for one, starts it in a subshell).
 session_program_pid() {
     local p want
     want=$(realpath "$2")
-    for p in "$1" $(_session_descendants "$1"); do
+    for p in "$1" $(session_descendants "$1"); do
         [[ $(readlink "/proc/$p/exe" 2>/dev/null) == "$want" ]] && { printf '%s\n' "$p"; return 0; }
     done
     return 1
@@ -604,6 +659,7 @@ session_wait_exit() {
     local timeout=$1 pid=$2 rc=0
     wait_for "$timeout" _session_dead "$pid" || return 124
     wait "$pid" || rc=$?
+    faketime_forget "$pid"
     return "$rc"
 }
 
@@ -613,17 +669,69 @@ session_wait_exit() {
 # shellcheck disable=SC2016
 _xdotool_literal() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
 
+# title_pattern <title>: the regex that matches exactly that window title.
+title_pattern() { printf '^%s$' "$(_xdotool_literal "$1")"; }
+
+# visible_windows <regex>: print the ids of the mapped windows whose title matches.
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+
 # wait_window <timeout_s> <title>: print the id of a mapped window titled exactly <title>.
 wait_window() {
-    local timeout=$1 title pattern
-    title=$(_xdotool_literal "$2")
-    pattern="^${title}\$"
-    wait_for "$timeout" xdotool search --onlyvisible --name "$pattern" || return 1
-    xdotool search --onlyvisible --name "$pattern" | head -n1
+    local pattern
+    pattern=$(title_pattern "$2")
+    wait_for "$1" visible_windows "$pattern" || return 1
+    visible_windows "$pattern" | head -n1
 }
 
-_window_viewable() {
+# no_window <title>: true while no mapped window is titled exactly <title>.
+no_window() { ! visible_windows "$(title_pattern "$1")" >/dev/null; }
+
+window_name() { xdotool getwindowname "$1" 2>/dev/null; }
+
+window_viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+window_gone() { ! window_viewable "$1"; }
+
+# x_window_count <pid>: every X window the process owns, shown or not (a ring window that was
+# closed but never freed keeps its X window).
+x_window_count() { xdotool search --pid "$1" 2>/dev/null | wc -l; }
+
+# close_window <id>: close that very window as its title bar's close button does, wait for it
+# to go.
+close_window() {
+    "$SESSION_PYTHON" "$_SESSION_SUPPORT/x_close.py" "$1" || return 1
+    if ! wait_for 15 window_gone "$1"; then
+        echo "window $1 stayed after the window manager was asked to close it" >&2
+        return 1
+    fi
+}
+
+_window_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+_activate_window() {
+    local i
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    for (( i = 0; i < 10; i++ )); do
+        _window_active "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# key_window <id> <keys...>: activate that very window, type the keys and wait for it to go.
+key_window() {
+    local id=$1; shift
+    # Asked again while it does not come: a request can be lost to a window that is just mapping.
+    if ! wait_for 15 _activate_window "$id"; then
+        echo "window $id could not be activated (active: $(xdotool getactivewindow 2>&1))" >&2
+        return 1
+    fi
+    xdotool key --clearmodifiers "$@" || return 1
+    if ! wait_for 15 window_gone "$id"; then
+        echo "window $id stayed after $* (active: $(xdotool getactivewindow 2>&1))" >&2
+        return 1
+    fi
 }
 
 # tray_icon_window <name-or-class>: print the id of the program's icon
@@ -636,7 +744,7 @@ tray_icon_window() {
             [[ $line =~ $re ]] || continue
             [[ ${BASH_REMATCH[2]} == "$want" || ${BASH_REMATCH[3]} == "$want" ||
                ${BASH_REMATCH[4]} == "$want" ]] || continue
-            _window_viewable "${BASH_REMATCH[1]}" || continue
+            window_viewable "${BASH_REMATCH[1]}" || continue
             printf '%d\n' "${BASH_REMATCH[1]}"
             return 0
         done < <(xwininfo -tree -id "$top" 2>/dev/null)
@@ -726,6 +834,10 @@ _audio_stat() {
 
 _audio_length() { awk '/^Length \(seconds\)/ { print $3; found = 1 } END { exit !found }'; }
 
+# recording_has_sound: the running recording holds sound (audio_is_silent answers 1 for sound
+# and 2 when the file cannot be read).
+recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
+
 # audio_peak <file>: print the peak absolute amplitude (0..1).
 audio_peak() {
     _audio_stat "$1" | awk '
@@ -773,8 +885,9 @@ _faketime_find_lib() {
 }
 FAKETIME_LIB=${FAKETIME_LIB:-$(_faketime_find_lib)}
 
+# _faketime_write <time> [speed]
 _faketime_write() {
-    local when=$1 file=$SESSION_DIR/faketime.rc target
+    local when=$1 speed=${2:-} file=$SESSION_DIR/faketime.rc target
     if ! target=$(date -d "$when" '+%s' 2>/dev/null) ||
        [[ ! $when =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]]; then
         _session_log "bad time '$when', want 'YYYY-mm-dd HH:MM:SS'"
@@ -783,8 +896,9 @@ _faketime_write() {
     # An offset from the real clock, not a start time: every faked process,
     # including the commands a program runs, then shares one ticking clock.
     # Rename so a program re-reading the file never sees it half written.
-    awk -v t="$target" -v now="${EPOCHREALTIME/,/.}" 'BEGIN { printf "%+.6fs\n", t - now }' \
-        >"$file.new" && mv -f "$file.new" "$file"
+    awk -v t="$target" -v now="${EPOCHREALTIME/,/.}" -v x="$speed" \
+        'BEGIN { printf "%+.6fs%s\n", t - now, x == "" ? "" : " x" x }' >"$file.new" &&
+        mv -f "$file.new" "$file"
 }
 
 # faketime_start <'YYYY-mm-dd HH:MM:SS'>: programs run with faketime_run
@@ -800,6 +914,14 @@ faketime_start() {
     _session_setenv FAKETIME_DONT_FAKE_MONOTONIC 1
 }
 
+# faketime_start_fast <'YYYY-mm-dd HH:MM:SS'> <speed>: as faketime_start, with the fake wall
+# clock running <speed> times as fast as the real one. The commands a program runs share its
+# clock (libfaketime hands them its start through FAKETIME_SHARED); the monotonic clock, and
+# with it every Qt timer, stays real.
+faketime_start_fast() {
+    faketime_start "$1" && _faketime_write "$1" "$2"
+}
+
 # faketime_set <'YYYY-mm-dd HH:MM:SS'>: move the clock of every running
 # faked program to that moment (seen on their next clock read).
 faketime_set() {
@@ -810,7 +932,7 @@ faketime_set() {
 # libfaketime keeps per-process shared memory that is not removed when the
 # process is killed, or when its pid is handed on by exec; a later process
 # that gets the same pid then fails to start its fake clock.
-_faketime_forget() {
+faketime_forget() {
     rm -f "/dev/shm/faketime_shm_$1" "/dev/shm/sem.faketime_sem_$1"
 }
 
@@ -823,7 +945,19 @@ faketime_run() {
         printf '%s' "$BASHPID" >"$pidfile"
         LD_PRELOAD="$FAKETIME_LIB${LD_PRELOAD:+:$LD_PRELOAD}" exec "$@"
     ) || rc=$?
-    _faketime_forget "$(<"$pidfile")"
+    faketime_forget "$(<"$pidfile")"
     rm -f "$pidfile"
     return "$rc"
 }
+
+# faketime_now: the fake clock's time now, in seconds with nanoseconds.
+faketime_now() { faketime_run date '+%s.%N'; }
+
+# faketime_program_now <pid>: the time a program started with session_spawn_program reads,
+# through its libfaketime shared memory (on a fast clock it runs apart from faketime_now).
+faketime_program_now() {
+    FAKETIME_SHARED="/faketime_sem_$1 /faketime_shm_$1" LD_PRELOAD="$FAKETIME_LIB" date '+%s.%N'
+}
+
+# faketime_program_clock_ready <pid>: the program has set up its fake clock.
+faketime_program_clock_ready() { [[ -e /dev/shm/faketime_shm_$1 ]]; }
