@@ -25,8 +25,6 @@ function(dorvell_add_test name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE dorvell_core Qt5::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-    target_compile_definitions(${name} PRIVATE
-      DORVELL_CORPUS_DIR="${PROJECT_SOURCE_DIR}/tests/reliability/corpus")
     if(NOT arg_COMMAND)
       set(arg_COMMAND ${name})
       list(APPEND environment "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")

@@ -114,16 +114,13 @@ run_installed() {
     [[ $(readlink "/proc/$app/cwd") == "$home" ]] ||
         fail "it runs in $(readlink "/proc/$app/cwd"), not $home"
 
-    logs() { cat "$SESSION_DIR/log/dorvell.log" >&2; }
-    icon=$(wait_tray_icon 30 dorvell) || { logs; fail "the installed program's tray icon is not embedded"; }
+    icon=$(wait_tray_icon 30 dorvell) || fail "the installed program's tray icon is not embedded"
     pass "the installed program runs in the home folder and docks in the tray"
 
     tray_icon_click "$icon" 3
-    wait_popup 20 dorvell >/dev/null || { logs; fail "no tray menu on a right-click"; }
+    wait_popup 20 dorvell >/dev/null || fail "no tray menu on a right-click"
     xdotool key --clearmodifiers q
-    session_wait_exit 30 "$app"
-    status=$?
-    (( status == 0 )) || { logs; fail "the installed program ended with $status after Quit"; }
+    expect_clean_exit 30 "$app" "after Quit"
     pass "Quit from the tray menu ends it with 0"
     session_stop
 }

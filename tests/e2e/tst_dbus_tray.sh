@@ -53,9 +53,7 @@ menu=$(wait_popup 20 wrapper-2.0) || fail "no menu on a right-click"
 eval "$(xdotool getwindowgeometry --shell "$menu" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 # The menu holds one entry, Quit.
 xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 )) click 1
-session_wait_exit 30 "$app"
-status=$?
-(( status == 0 )) || fail "the program ended with $status after Quit"
+expect_clean_exit 30 "$app" "after Quit"
 grep -q '^enabled=false' "$work/dorvell.ini" || fail "Quit did not save the change"
 pass "Quit from the panel's menu saves and ends with 0"
 finish

@@ -22,15 +22,13 @@ record_start "$SESSION_DIR/sound.wav" || fail "recording"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
 app=$PROGRAM_PID
-
 icon=$(wait_tray_icon 30 dorvell) || fail "the tray icon is not embedded"
 pass "tray icon embedded"
 
 ring=$(wait_window 30 "Wake up") || fail "no ring window for the alarm"
-wait_for 10 stamped "$fired" 1 || fail "the alarm's command did not run"
-first=$(nth_stamp "$fired" 1)
-between "$first" "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')" ||
-    fail "rang at $(date -d "@$first" '+%T.%N'), not one to two seconds after 07:00:00"
+# One to two seconds after 07:00:00.
+stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')"
+first=$STAMP
 pass "rang at $(date -d "@$first" '+%T.%N') with its command run"
 wait_for 20 recording_has_sound || fail "the alarm's sound was not heard"
 pass "sound heard"
@@ -41,11 +39,9 @@ wait_for 10 no_window "Wake up" || fail "the ring window stayed open after snooz
 snoozed_at=$(faketime_now)
 faketime_set "$(date -d "@$(( ${first%.*} + 290 ))" '+%F %T')"
 ring=$(wait_window 40 "Wake up") || fail "the snoozed alarm did not ring again"
-wait_for 10 stamped "$fired" 2 || fail "the snoozed alarm's command did not run"
-second=$(nth_stamp "$fired" 2)
-between "$second" "$(awk -v f="$first" 'BEGIN { printf "%.3f", f + 301 }')" \
-    "$(awk -v s="$snoozed_at" 'BEGIN { printf "%.3f", s + 303 }')" ||
-    fail "snoozed ring at $second, first ring at $first, snoozed by $snoozed_at"
+stamp_between "$fired" 2 "$(awk -v f="$first" 'BEGIN { printf "%.3f", f + 301 }')" \
+    "$(awk -v s="$snoozed_at" 'BEGIN { printf "%.3f", s + 303 }')"
+second=$STAMP
 pass "snooze 5 minutes rang again after $(awk -v a="$first" -v b="$second" 'BEGIN { printf "%.1f", b - a }') s"
 xdotool windowactivate --sync "$ring" key --clearmodifiers alt+F4
 wait_for 10 no_window "Wake up" || fail "the ring window did not close"
@@ -67,9 +63,7 @@ xdotool windowactivate --sync "$list" key --clearmodifiers space || fail "toggle
 tray_icon_click "$icon" 3
 wait_popup 20 dorvell >/dev/null || fail "no tray menu on a right-click"
 xdotool key --clearmodifiers q
-session_wait_exit 30 "$app"
-status=$?
-(( status == 0 )) || fail "the program ended with $status after Quit"
+expect_clean_exit 30 "$app" "after Quit"
 grep -A2 '^\[alarm_wake\]' "$work/dorvell.ini" | grep -q '^enabled=true' ||
     fail "Quit did not save the change"
 pass "Quit ends with 0 and saves"

@@ -21,12 +21,12 @@ rings_between() {
 session_start || fail "desktop session"
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
+cd "$work" || exit 1
 make_tone "$work/chime.flac" 3 || fail "fixture"
 
 # Sunday 3 January 2027, mid-morning.
 faketime_start "2027-01-03 10:15:00" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
-cd "$work" || exit 1
 session_spawn_program dorvell "$program"
 app=$PROGRAM_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
@@ -94,6 +94,6 @@ pass "rang on the following Monday at $(date -d "@$next" '+%T.%N')"
 tray_icon_click "$icon" 3
 wait_popup 20 dorvell >/dev/null || fail "no tray menu"
 keys q
-session_wait_exit 30 "$app" || fail "Quit did not end the program with 0"
+expect_clean_exit 30 "$app" "after Quit"
 record_stop
 finish

@@ -37,11 +37,9 @@ item=$(sni_item_of "$pid")
 pass "tray icon served over D-Bus and registered with swaybar ($item)"
 
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "no ring window on Wayland"
-wait_for 10 stamped "$fired" 1 || fail "the alarm's command did not run"
-first=$(nth_stamp "$fired" 1)
-between "$first" "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')" ||
-    fail "rang at $(date -d "@$first" '+%T.%N'), not one to two seconds after 07:00:00"
-pass "the ring window opened at $(date -d "@$first" '+%T.%N')"
+# One to two seconds after 07:00:00.
+stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')"
+pass "the ring window opened at $(show_time "$STAMP")"
 wait_for 20 recording_has_sound || fail "the alarm's sound was not heard through PipeWire"
 pass "sound heard through PipeWire"
 record_stop
@@ -52,11 +50,8 @@ swaymsg "[con_id=$ring] kill" >/dev/null || fail "swaymsg kill"
 wait_for 10 window_gone "Wake up" "$pid" || fail "the ring window did not close on request"
 faketime_set "2027-01-05 06:59:57" || fail "faketime_set"
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "the daily alarm did not ring the next day"
-wait_for 10 stamped "$fired" 2 || fail "the next day's command did not run"
-second=$(nth_stamp "$fired" 2)
-between "$second" "$(epoch '2027-01-05 07:00:01')" "$(epoch '2027-01-05 07:00:04')" ||
-    fail "after the close request it rang again at $(date -d "@$second" '+%F %T.%N')"
-pass "closed through the compositor, it rang next at $(date -d "@$second" '+%F %T')"
+stamp_between "$fired" 2 "$(epoch '2027-01-05 07:00:01')" "$(epoch '2027-01-05 07:00:04')"
+pass "closed through the compositor, it rang next at $(show_time "$STAMP")"
 swaymsg "[con_id=$ring] kill" >/dev/null || fail "swaymsg kill"
 wait_for 10 window_gone "Wake up" "$pid" || fail "the ring window did not close on request"
 
@@ -83,9 +78,7 @@ list=$(wait_sway_window 20 "$LIST_TITLE" "$pid") || fail "the list did not open 
 wtype_space || fail "wtype"
 [[ $(sni menu "$item") == *Quit* ]] || fail "the tray menu has no Quit: $(sni menu "$item")"
 sni menu-click "$item" Quit || fail "clicking Quit"
-session_wait_exit 30 "$app"
-status=$?
-(( status == 0 )) || fail "the program ended with $status after Quit"
+expect_clean_exit 30 "$app" "after Quit"
 grep -q '^enabled=true' "$work/dorvell.ini" || fail "Quit did not save the change"
 pass "Quit from the tray menu saves and ends with 0"
 finish

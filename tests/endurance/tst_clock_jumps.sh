@@ -13,17 +13,13 @@ session_start || fail "desktop session"
 session_openbox_no_focus_stealing || fail "openbox focus settings"
 work=$SESSION_DIR/work
 
-alarm() { # alarm <key> <type> <name> <time>
-    ini_alarm "$1" "type=$2" enabled=true "name=$3" "message=$3 is ringing" "time=$4" \
-        "command_line=$(stamp_command "$work/fired-$1.txt")"
-}
 {
     ini_general minute hour day once again
-    alarm minute 2 Minutely 2027-01-01T00:00:30
-    alarm hour 3 Hourly 2027-01-01T00:15:00
-    alarm day 4 Daily 2027-01-01T07:00:00
-    alarm once 1 Once 2027-01-04T12:00:00
-    alarm again 1 Again 2027-01-05T07:15:00
+    ini_ringing_alarm minute 2 Minutely 2027-01-01T00:00:30 "$work"
+    ini_ringing_alarm hour 3 Hourly 2027-01-01T00:15:00 "$work"
+    ini_ringing_alarm day 4 Daily 2027-01-01T07:00:00 "$work"
+    ini_ringing_alarm once 1 Once 2027-01-04T12:00:00 "$work"
+    ini_ringing_alarm again 1 Again 2027-01-05T07:15:00 "$work"
 } >"$work/dorvell.ini"
 all_titles='^(Minutely|Hourly|Daily|Once|Again)$'
 
@@ -141,8 +137,6 @@ pass "the minutely alarm rang at $(show_time "$(nth_ring minute 4)"), after its 
 close_all
 
 kill -TERM "$pid"
-session_wait_exit 30 "$pid"
-status=$?
-(( status == 0 )) || fail "the program ended with $status on SIGTERM"
+expect_clean_exit 30 "$pid" "on SIGTERM"
 pass "SIGTERM ended the program with 0"
 finish

@@ -35,16 +35,13 @@ session_openbox_no_focus_stealing || fail "openbox focus settings"
 work=$SESSION_DIR/work
 make_tone "$work/beep.wav" 0.4 || fail "fixture"
 
-alarm() { # alarm <key> <type> <name> <time>
-    ini_alarm "$1" "type=$2" enabled=true "name=$3" "message=$3 is ringing" "time=$4" \
-        "file_name=$work/beep.wav" "command_line=$(stamp_command "$work/fired-$1.txt")"
-}
+sound=file_name=$work/beep.wav
 {
     ini_general minute hour day once
-    alarm minute 2 Minutely 2027-01-01T00:00:30
-    alarm hour 3 Hourly 2027-01-01T00:15:00
-    alarm day 4 Daily 2027-01-01T07:00:00
-    alarm once 1 Once 2027-01-04T12:00:00
+    ini_ringing_alarm minute 2 Minutely 2027-01-01T00:00:30 "$work" "$sound"
+    ini_ringing_alarm hour 3 Hourly 2027-01-01T00:15:00 "$work" "$sound"
+    ini_ringing_alarm day 4 Daily 2027-01-01T07:00:00 "$work" "$sound"
+    ini_ringing_alarm once 1 Once 2027-01-04T12:00:00 "$work" "$sound"
 } >"$work/dorvell.ini"
 titles='^(Minutely|Hourly|Daily|Once)$'
 key_of() { case $1 in Minutely) echo minute ;; Hourly) echo hour ;; Daily) echo day ;; Once) echo once ;; esac; }
@@ -143,9 +140,7 @@ zombies=$(lasting_zombies "$pid")
 stopped=$(program_now)
 kill -TERM "$pid"
 pass "handled $handled ring windows: minute ${rings[minute]}, hour ${rings[hour]}, day ${rings[day]}, once ${rings[once]}"
-session_wait_exit 60 "$pid"
-status=$?
-(( status == 0 )) || fail "the program ended with $status on SIGTERM"
+expect_clean_exit 60 "$pid" "on SIGTERM"
 pass "SIGTERM at $(show_time "$stopped") ended the program with 0"
 
 "$SESSION_PYTHON" "$here/day_check.py" --events "$events" --fired "$work" \

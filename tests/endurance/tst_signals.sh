@@ -43,11 +43,8 @@ open_list() {
 }
 # stop_with <signal>: send it, expect status 0 within a generous bound.
 stop_with() {
-    local status
     kill -"$1" "$pid" || fail "kill -$1"
-    session_wait_exit 30 "$pid"
-    status=$?
-    (( status == 0 )) || fail "SIG$1 ended the program with $status"
+    expect_clean_exit 30 "$pid" "on SIG$1"
 }
 
 faketime_start "2027-03-10 12:00:00" || fail "faketime"

@@ -32,8 +32,13 @@
 #   alarms in an INI file (printed to stdout: redirect into dorvell.ini)
 #     ini_general <id...>         [General] with alarm_ids=<id>, <id>...
 #     ini_alarm <id> <key=value...>          a blank line and the group [alarm_<id>]
+#     ini_ringing_alarm <id> <type> <name> <time> <folder> [key=value...]
+#                                 an enabled alarm whose message is "<name> is ringing" and
+#                                 whose command stamps <folder>/fired-<id>.txt
 #     stamp_command <file>        a command line that appends the time it runs at to <file>
 #     stamp_count <file>  stamped <file> <n>  nth_stamp <file> <n>   reading such a file
+#     stamp_between <file> <n> <low> <high>  wait for the n-th stamp and check that it falls
+#                                 in [low, high) (seconds); it is left in $STAMP
 
 [[ -n ${_DRIVER_LOADED:-} ]] && return 0
 _DRIVER_LOADED=1
@@ -166,7 +171,21 @@ ini_alarm() {
     printf '%s\n' "$@"
 }
 
+ini_ringing_alarm() {
+    local id=$1 type=$2 name=$3 time=$4 folder=$5
+    shift 5
+    ini_alarm "$id" "type=$type" enabled=true "name=$name" "message=$name is ringing" \
+        "time=$time" "$@" "command_line=$(stamp_command "$folder/fired-$id.txt")"
+}
+
 stamp_command() { printf "date '+%%s.%%N' >> '%s'" "$1"; }
 stamp_count() { [[ -f $1 ]] && wc -l <"$1" || echo 0; }
 stamped() { (( $(stamp_count "$1") >= $2 )); }
 nth_stamp() { sed -n "${2}p" "$1"; }
+
+stamp_between() {
+    wait_for 10 stamped "$1" "$2" || fail "the alarm's command did not run (stamp $2 of $1)"
+    STAMP=$(nth_stamp "$1" "$2")
+    between "$STAMP" "$3" "$4" ||
+        fail "stamp $2 at $(show_time "$STAMP") is not in [$(show_time "$3"), $(show_time "$4"))"
+}

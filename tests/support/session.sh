@@ -32,6 +32,7 @@
 #                                                           once faketime_start ran; the
 #                                                           pid is the program's own
 #                session_kill <pid>  session_wait_exit <timeout_s> <pid>
+#                expect_clean_exit <timeout_s> <pid> <when>  ends with 0, or the test fails
 #                session_alive <pid>  session_descendants <pid>
 #                session_program_pid <spawned pid> <program>
 #   X11 windows  wait_window <timeout_s> <title>  no_window <title>  title_pattern <title>
@@ -661,6 +662,15 @@ session_wait_exit() {
     wait "$pid" || rc=$?
     faketime_forget "$pid"
     return "$rc"
+}
+
+# expect_clean_exit <timeout_s> <pid> <when>: the program ends with status 0 in time, or the
+# test fails saying "the program ended with <status> <when>".
+expect_clean_exit() {
+    local status
+    session_wait_exit "$1" "$2"
+    status=$?
+    (( status == 0 )) || fail "the program ended with $status $3"
 }
 
 # ---------------------------------------------------------------- windows
