@@ -59,14 +59,14 @@ LIST_TITLE="Dorvell v$DORVELL_VERSION"
 pass() { echo "ok: $*"; }
 
 _driver_keep_evidence() {
-    local keep=${TMPDIR:-/tmp}/dorvell-$_DRIVER_SCRIPT-failure log
+    local keep=${TMPDIR:-/tmp}/dorvell-$_DRIVER_SCRIPT-failure name log
     rm -rf "$keep" && mkdir -p "$keep"
     [[ -n ${DISPLAY:-} ]] && import -window root "$keep/screen.png" 2>/dev/null
     cp -r "$SESSION_DIR/work" "$SESSION_DIR/log" "$keep/" 2>/dev/null
     cp "$SESSION_DIR"/*.tsv "$keep/" 2>/dev/null
     echo "screenshot, files and logs kept in $keep" >&2
-    for log in "${DRIVER_LOGS[@]}"; do
-        for log in "$SESSION_DIR"/log/$log.log; do
+    for name in "${DRIVER_LOGS[@]}"; do
+        for log in "$SESSION_DIR"/log/$name.log; do
             [[ -f $log ]] || continue
             echo "--- $(basename "$log") (last 60 lines)" >&2
             tail -n 60 "$log" >&2
