@@ -21,18 +21,16 @@ xwatch=$bin/bench_xwatch
 log() { printf 'desktops: %s\n' "$*" >&2; }
 result() { printf '%s\n' "$*" >>"$out"; }
 median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-has_line() { grep -q "$2" "$1" 2>/dev/null; }
 
 # run_session <tray> <function>: the function in a fresh session with that tray, in a child
 # shell so that every session is torn down before the next.
 run_session() {
     (
         SESSION_TRAY=$1
-        source "$here/../tests/e2e/session.sh"
-        fail() { log "FAIL: $*"; [[ -n ${SESSION_DIR:-} ]] && tail -n 20 "$SESSION_DIR"/log/*.log >&2; exit 1; }
+        source "$here/../tests/support/session.sh"
+        DRIVER_LOGS=('*')
         session_start || fail "desktop session ($1)"
         work=$SESSION_DIR/work
-        mkdir -p "$work"
         cd "$work" || exit 1
         "$2"
     )
@@ -83,7 +81,7 @@ startup_xembed() {
         sleep "$SETTLE"
         if (( round > 0 )); then
             times+=("$(awk -v a="$t0" -v b="${line%% *}" 'BEGIN { printf "%.4f", b - a }')")
-            rss+=("$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")")
+            rss+=("$(rss_kb "$pid")")
         fi
         session_kill "$pid"
     done
@@ -109,7 +107,7 @@ startup_dbus() {
         sleep "$SETTLE"
         if (( round > 0 )); then
             times+=("$(awk -v a="$t0" -v b="$stamp" 'BEGIN { printf "%.4f", b - a }')")
-            rss+=("$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")")
+            rss+=("$(rss_kb "$pid")")
         fi
         session_kill "$pid"
         session_kill "$monitor"

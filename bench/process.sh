@@ -16,7 +16,7 @@ set -u
 bin=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/e2e/session.sh"
+source "$here/../tests/support/session.sh"
 
 STARTS=${STARTS:-9}
 PEER_STARTS=${PEER_STARTS:-$STARTS}
@@ -34,11 +34,7 @@ soundprobe=$bin/bench_soundprobe
 peer=/usr/bin/alarm-clock-applet
 
 log() { printf 'process: %s\n' "$*" >&2; }
-fail() {
-    log "FAIL: $*"
-    [[ -n ${SESSION_DIR:-} ]] && tail -n 20 "$SESSION_DIR"/log/*.log >&2
-    exit 1
-}
+DRIVER_LOGS=('*')
 result() { printf '%s\n' "$*" >>"$out"; }
 
 for program in "$dorvell" "$reference" "$xwatch" "$soundprobe"; do
@@ -48,17 +44,6 @@ done
 
 # ------------------------------------------------------------------ helpers
 
-# The process of a spawned command that runs the given executable (the command may be a
-# shell function's subshell that runs it as its child).
-program_pid() {
-    local top=$1 name=$2 p
-    for p in "$top" $(_session_descendants "$top"); do
-        [[ $(readlink "/proc/$p/exe" 2>/dev/null) == "$name" ]] && { echo "$p"; return 0; }
-    done
-    return 1
-}
-
-rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 pss_kib() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 
 # utime+stime of the process and all its threads, in clock ticks.
@@ -72,8 +57,6 @@ cpu_ns() {
     done
     echo "$sum"
 }
-
-has_line() { grep -q "$2" "$1" 2>/dev/null; }
 
 # start_watch <name> <mode...>: run bench_xwatch, wait until it watches.
 start_watch() {
@@ -212,9 +195,9 @@ for (( round = 1; round <= STARTS; round++ )); do
         if [[ $label == dorvell ]]; then exe=$dorvell; else exe=$reference; fi
         start_program "$label" "$exe" || fail "$label: no tray icon within 60 s"
         sleep "$SETTLE"
-        _session_alive "$STARTED_PID" || fail "$label ended after start"
+        session_alive "$STARTED_PID" || fail "$label ended after start"
         startups[$label]+="$STARTUP_S "
-        rss[$label]+="$(rss_kib "$STARTED_PID") "
+        rss[$label]+="$(rss_kb "$STARTED_PID") "
         pss[$label]+="$(pss_kib "$STARTED_PID") "
         session_kill "$STARTED_PID"
     done
@@ -229,9 +212,9 @@ if [[ $peer_state == ok ]]; then
             break
         fi
         sleep "$SETTLE"
-        pid=$(program_pid "$STARTED_PID" "$peer") || { peer_state="ended-after-start"; break; }
+        pid=$(session_program_pid "$STARTED_PID" "$peer") || { peer_state="ended-after-start"; break; }
         startups[peer]+="$STARTUP_S "
-        rss[peer]+="$(rss_kib "$pid") "
+        rss[peer]+="$(rss_kb "$pid") "
         pss[peer]+="$(pss_kib "$pid") "
         session_kill "$STARTED_PID"
     done
@@ -253,7 +236,7 @@ idle_pid[reference]=$STARTED_PID
 start_program dorvell "$dorvell" || fail "dorvell: no tray icon"
 idle_pid[dorvell]=$STARTED_PID
 if [[ $peer_state == ok ]]; then
-    if start_program peer "$peer" --hidden && pid=$(program_pid "$STARTED_PID" "$peer"); then
+    if start_program peer "$peer" --hidden && pid=$(session_program_pid "$STARTED_PID" "$peer"); then
         idle_pid[peer]=$pid
     else
         peer_state="no-tray-icon"
@@ -261,7 +244,7 @@ if [[ $peer_state == ok ]]; then
 fi
 sleep 5
 for label in reference dorvell peer; do
-    [[ -n ${idle_pid[$label]:-} ]] && result "rss_idle_start_kib_$label $(rss_kib "${idle_pid[$label]}")"
+    [[ -n ${idle_pid[$label]:-} ]] && result "rss_idle_start_kib_$label $(rss_kb "${idle_pid[$label]}")"
 done
 declare -A idle_ticks=() idle_ns=()
 for (( run = 1; run <= IDLE_RUNS; run++ )); do
@@ -272,7 +255,7 @@ for (( run = 1; run <= IDLE_RUNS; run++ )); do
     done
     sleep "$IDLE_SECONDS"
     for label in "${!idle_pid[@]}"; do
-        _session_alive "${idle_pid[$label]}" || fail "$label ended while waiting"
+        session_alive "${idle_pid[$label]}" || fail "$label ended while waiting"
         idle_ticks[$label]+="$(( $(cpu_ticks "${idle_pid[$label]}") - t0[$label] )) "
         idle_ns[$label]+="$(( $(cpu_ns "${idle_pid[$label]}") - n0[$label] )) "
     done
@@ -283,7 +266,7 @@ for label in reference dorvell peer; do
     [[ -n ${idle_ticks[$label]:-} ]] || continue
     result "idle_ticks_$label ${idle_ticks[$label]}"
     result "idle_ns_$label ${idle_ns[$label]}"
-    result "rss_waited_kib_$label $(rss_kib "${idle_pid[$label]}")"
+    result "rss_waited_kib_$label $(rss_kb "${idle_pid[$label]}")"
 done
 for label in "${!idle_pid[@]}"; do
     session_kill "${idle_pid[$label]}"
@@ -305,26 +288,26 @@ session_spawn sound bash -c "parec -d $SESSION_SINK.monitor --raw --format=s16le
 wait_for 10 has_line "$SESSION_DIR/log/sound.log" '^ready$' || fail "sound probe"
 start_watch windows windows
 
-session_spawn ring faketime_run "$dorvell"
+session_spawn_program ring "$dorvell"
 ring_top=$SPAWNED_PID
-fired_count() { [[ -f $work/ring/fired.txt ]] && wc -l <"$work/ring/fired.txt" || echo 0; }
+fired_count() { stamp_count "$work/ring/fired.txt"; }
 windows_count() { grep -c ' Ring [0-9]' "$SESSION_DIR/log/windows.log"; }
 sounds_count() { grep -c '^[0-9]' "$SESSION_DIR/log/sound.log"; }
 all_rang() { (( $(fired_count) >= RINGS && $(windows_count) >= RINGS && $(sounds_count) >= RINGS )); }
 one_rang() { (( $(windows_count) >= 1 && $(sounds_count) >= 1 )); }
 
 ring_pid=
-wait_for 40 program_pid "$ring_top" "$dorvell" && ring_pid=$(program_pid "$ring_top" "$dorvell")
+wait_for 40 session_program_pid "$ring_top" "$dorvell" && ring_pid=$(session_program_pid "$ring_top" "$dorvell")
 [[ -n $ring_pid ]] || fail "dorvell did not start on the fake clock"
 wait_for 40 one_rang || fail "the first alarm did not ring with sound"
 # The first sound (0.5 s) is over and the next alarm is still ahead.
 sleep "$(( RING_SPACING / 2 ))"
-result "rss_rung_kib_dorvell $(rss_kib "$ring_pid")"
+result "rss_rung_kib_dorvell $(rss_kb "$ring_pid")"
 result "pss_rung_kib_dorvell $(pss_kib "$ring_pid")"
 wait_for $(( RINGS * RING_SPACING + 30 )) all_rang ||
     log "only $(fired_count) commands, $(windows_count) windows, $(sounds_count) sounds"
 sleep 1
-result "rss_rung_all_kib_dorvell $(rss_kib "$ring_pid")"
+result "rss_rung_all_kib_dorvell $(rss_kb "$ring_pid")"
 offset=$(sed 's/s$//' "$SESSION_DIR/faketime.rc")
 first_epoch=$(TZ= date -d "$first_ring" '+%s')
 result "ring_fake_offset_s $offset"

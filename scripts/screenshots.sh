@@ -16,61 +16,29 @@ program=$(realpath "$program")
 out=$root/docs/screenshots
 mkdir -p "$out"
 
-source "$root/tests/e2e/session.sh"
-fail() { echo "screenshots: $*" >&2; exit 1; }
+source "$root/tests/support/session.sh"
 session_start || fail "no virtual desktop"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 make_tone "$work/chime.ogg" 2
 
 # write_alarms <folder> <five names> <five messages>: the sample alarms, in one language.
 write_alarms() {
-    local dir=$1
+    local dir=$1 sound=file_name=$work/chime.ogg
     shift
     mkdir -p "$dir"
-    cat >"$dir/dorvell.ini" <<INI
-[General]
-alarm_ids=standup, tea, rent, birthday, pizza
-
-[alarm_standup]
-type=5
-name=$1
-message=$6
-time=2027-01-04T09:30:00
-week_mask=true, true, true, true, true, false, false
-file_name=$work/chime.ogg
-
-[alarm_tea]
-type=4
-name=$2
-message=$7
-time=2027-01-04T10:00:00
-file_name=$work/chime.ogg
-
-[alarm_rent]
-type=6
-name=$3
-message=$8
-time=2027-01-01T08:00:00
-
-[alarm_birthday]
-type=7
-enabled=false
-name=$4
-message=$9
-time=2027-03-14T09:00:00
-
-[alarm_pizza]
-type=1
-name=$5
-message=${10}
-time=2027-01-04T09:59:58
-command_line=notify-send Pizza
-INI
+    {
+        ini_general standup tea rent birthday pizza
+        ini_alarm standup type=5 "name=$1" "message=$6" time=2027-01-04T09:30:00 \
+            "week_mask=true, true, true, true, true, false, false" "$sound"
+        ini_alarm tea type=4 "name=$2" "message=$7" time=2027-01-04T10:00:00 "$sound"
+        ini_alarm rent type=6 "name=$3" "message=$8" time=2027-01-01T08:00:00
+        ini_alarm birthday type=7 enabled=false "name=$4" "message=$9" time=2027-03-14T09:00:00
+        ini_alarm pizza type=1 "name=$5" "message=${10}" time=2027-01-04T09:59:58 \
+            "command_line=notify-send Pizza"
+    } >"$dir/dorvell.ini"
 }
 
 shoot() { import -window "$1" "$out/$2" && echo "wrote docs/screenshots/$2"; }
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
 # shoot_program <folder> <language> <suffix> <ring too>: runs the program on the alarms in
 # <folder> in <language> a few seconds before the pizza alarm rings,
@@ -79,8 +47,8 @@ shoot_program() {
     local dir=$1 language=$2 suffix=$3 ring_too=$4 icon ring list editor
     faketime_set "2027-01-04 09:59:54" || fail "faketime"
     cd "$dir" || exit 1
-    session_spawn "dorvell$suffix" faketime_run env ${language:+LANGUAGE=$language} "$program"
-    local pid=$SPAWNED_PID
+    LANGUAGE=$language session_spawn_program "dorvell$suffix" "$program"
+    local pid=$PROGRAM_PID
     icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
 
     ring=$(wait_window 30 "Pizza") || fail "no ring window"
@@ -90,7 +58,7 @@ shoot_program() {
     fi
 
     tray_icon_click "$icon" 1 double
-    list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list"
+    list=$(wait_window 20 "$LIST_TITLE") || fail "no list"
     xdotool windowactivate --sync "$list"
     keys Down Down
     shoot "$list" "list$suffix.png"
@@ -118,10 +86,10 @@ shoot_program "$work/de" de "-de" no
 # The same on a screen scaled to 200 %: twice the pixels for the same layout, and the
 # images drawn from their @2x files.
 cd "$work/en" || exit 1
-QT_SCALE_FACTOR=2 session_spawn dorvell-200 faketime_run "$program"
+QT_SCALE_FACTOR=2 session_spawn_program dorvell-200 "$program"
 icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon at 200 %"
 tray_icon_click "$icon" 1 double
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list at 200 %"
+list=$(wait_window 20 "$LIST_TITLE") || fail "no list at 200 %"
 xdotool windowactivate --sync "$list"
 keys Home Return
 editor=$(wait_window 20 "Alarm...") || fail "no editor at 200 %"

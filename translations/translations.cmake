@@ -9,7 +9,10 @@
 
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
-file(GLOB dorvell_ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/dorvell_*.ts)
+set(dorvell_ts_files)
+foreach(language de es fr it nl pl pt_BR ru uk zh_CN)
+  list(APPEND dorvell_ts_files ${CMAKE_CURRENT_LIST_DIR}/dorvell_${language}.ts)
+endforeach()
 qt5_add_translation(dorvell_qm_files ${dorvell_ts_files})
 set_property(GLOBAL PROPERTY DORVELL_QM_FILES ${dorvell_qm_files})
 

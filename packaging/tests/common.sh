@@ -1,43 +1,24 @@
 # shellcheck shell=bash
-# Shared by the packaging tests: messages, a temporary folder removed on exit, polling, and
-# reading desktop entries.
+# Shared by the packaging tests: a temporary folder removed on exit, installing, and reading
+# desktop entries. Reporting and waiting come from tests/support/driver.sh (fail ends the test,
+# fail_later counts a failure and goes on, finish ends it).
+#
+# What a test may call: install_to, entry_value, entry_argv, cleanup_tmp; TEST_TMP, PACKAGING_DIR, PYTHON,
+# IDENTIFY, COMPARE.
 
 PACKAGING_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PACKAGING_DIR=$(cd "$PACKAGING_TESTS/.." && pwd)
+source "$PACKAGING_TESTS/../../tests/support/driver.sh"
 # Debian's own python starts far faster than a pyenv shim on PATH.
 PYTHON=${PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
 # ImageMagick's own tools (imagemagick), not a stand-in earlier on PATH.
 IDENTIFY=${IDENTIFY:-/usr/bin/identify}
 COMPARE=${COMPARE:-/usr/bin/compare}
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$(( failures + 1 )); }
-die() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "ok: $*"; }
-
-# finish: the closing line and exit status of a test.
-finish() {
-    if (( failures )); then
-        echo "$failures check(s) failed"
-        exit 1
-    fi
-    echo "all passed"
-    exit 0
-}
-
 # A temporary folder, removed on exit (tests that start a desktop session chain this).
-TEST_TMP=$(mktemp -d /tmp/dorvell-packaging.XXXXXX) || die "mktemp"
+TEST_TMP=$(mktemp -d /tmp/dorvell-packaging.XXXXXX) || fail "mktemp"
 cleanup_tmp() { [[ -n ${TEST_TMP:-} ]] && rm -rf "$TEST_TMP"; TEST_TMP=; }
 trap cleanup_tmp EXIT
-
-# poll <timeout_s> <command...>: retry until the command succeeds or the time is up.
-poll() {
-    local deadline=$(( SECONDS + $1 )); shift
-    until "$@" >/dev/null 2>&1; do
-        (( SECONDS < deadline )) || return 1
-        sleep 0.1
-    done
-}
 
 # install_to <build> <prefix> [log]: cmake --install into a prefix.
 install_to() {

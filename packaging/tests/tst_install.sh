@@ -10,41 +10,41 @@ source "$(dirname "$0")/common.sh"
 appstream_id=io.github.dorvell.Dorvell
 prefix=$TEST_TMP/prefix
 install_to "$build" "$prefix" "$TEST_TMP/install.log" ||
-    { cat "$TEST_TMP/install.log" >&2; die "cmake --install into $prefix"; }
+    { cat "$TEST_TMP/install.log" >&2; fail "cmake --install into $prefix"; }
 pass "cmake --install into a temporary prefix"
 
 # ---------------------------------------------------------------- programs
 
-[[ -f $prefix/bin/dorvell && -x $prefix/bin/dorvell ]] || fail "bin/dorvell is not an executable"
-cmp -s "$built" "$prefix/bin/dorvell" || fail "bin/dorvell is not the program that was built"
-[[ -x $prefix/bin/dorvell-autostart ]] || fail "bin/dorvell-autostart is not an executable"
+[[ -f $prefix/bin/dorvell && -x $prefix/bin/dorvell ]] || fail_later "bin/dorvell is not an executable"
+cmp -s "$built" "$prefix/bin/dorvell" || fail_later "bin/dorvell is not the program that was built"
+[[ -x $prefix/bin/dorvell-autostart ]] || fail_later "bin/dorvell-autostart is not an executable"
 cmp -s "$PACKAGING_DIR/dorvell-autostart" "$prefix/bin/dorvell-autostart" ||
-    fail "bin/dorvell-autostart differs from packaging/dorvell-autostart"
-(( failures )) || pass "bin/dorvell and bin/dorvell-autostart"
+    fail_later "bin/dorvell-autostart differs from packaging/dorvell-autostart"
+(( $(failures) )) || pass "bin/dorvell and bin/dorvell-autostart"
 
 # ---------------------------------------------------------------- translations
 
 for ts in "$source"/translations/dorvell_*.ts; do
     qm=$(basename "${ts%.ts}").qm
-    [[ -s $prefix/share/dorvell/translations/$qm ]] || fail "no share/dorvell/translations/$qm"
+    [[ -s $prefix/share/dorvell/translations/$qm ]] || fail_later "no share/dorvell/translations/$qm"
     cmp -s "$build/src/dorvell/$qm" "$prefix/share/dorvell/translations/$qm" ||
-        fail "share/dorvell/translations/$qm is not the one built"
+        fail_later "share/dorvell/translations/$qm is not the one built"
 done
-(( failures )) || pass "the translations in share/dorvell/translations"
+(( $(failures) )) || pass "the translations in share/dorvell/translations"
 
 # ---------------------------------------------------------------- menu entry
 
 desktop=$prefix/share/applications/dorvell.desktop
 if [[ ! -f $desktop ]]; then
-    fail "no share/applications/dorvell.desktop"
+    fail_later "no share/applications/dorvell.desktop"
 else
-    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects dorvell.desktop"
+    desktop-file-validate "$desktop" || fail_later "desktop-file-validate rejects dorvell.desktop"
     for pair in Name=Dorvell Icon=dorvell Terminal=false Type=Application \
                 Categories='Utility;Clock;' TryExec=dorvell; do
         [[ $(entry_value "$desktop" "${pair%%=*}") == "${pair#*=}" ]] ||
-            fail "dorvell.desktop: want $pair, have ${pair%%=*}=$(entry_value "$desktop" "${pair%%=*}")"
+            fail_later "dorvell.desktop: want $pair, have ${pair%%=*}=$(entry_value "$desktop" "${pair%%=*}")"
     done
-    [[ -n $(entry_value "$desktop" Comment) ]] || fail "dorvell.desktop has no Comment"
+    [[ -n $(entry_value "$desktop" Comment) ]] || fail_later "dorvell.desktop has no Comment"
 
     # Started from the menu, it runs the dorvell found on PATH in the home folder. A stand-in
     # program records where and as what it was started.
@@ -55,15 +55,15 @@ else
 EOF
     chmod +x "$TEST_TMP/menu/bin/dorvell"
     if ! entry_argv "$desktop"; then
-        fail "cannot parse the Exec line of dorvell.desktop"
+        fail_later "cannot parse the Exec line of dorvell.desktop"
     elif ! (cd / && HOME=$TEST_TMP/menu/home PATH=$TEST_TMP/menu/bin:/usr/bin:/bin "${ARGV[@]}"); then
-        fail "running the menu entry's command failed: ${ARGV[*]}"
+        fail_later "running the menu entry's command failed: ${ARGV[*]}"
     elif [[ $(sed -n 1p "$TEST_TMP/menu/ran" 2>/dev/null) != "$TEST_TMP/menu/home" ]]; then
-        fail "the menu entry does not start dorvell in the home folder: ran in '$(sed -n 1p "$TEST_TMP/menu/ran" 2>/dev/null)'"
+        fail_later "the menu entry does not start dorvell in the home folder: ran in '$(sed -n 1p "$TEST_TMP/menu/ran" 2>/dev/null)'"
     elif [[ $(sed -n 3p "$TEST_TMP/menu/ran") != --show ]]; then
-        fail "the menu entry does not open the list at once: arguments '$(sed -n 3p "$TEST_TMP/menu/ran")'"
+        fail_later "the menu entry does not open the list at once: arguments '$(sed -n 3p "$TEST_TMP/menu/ran")'"
     fi
-    (( failures )) || pass "dorvell.desktop is valid and starts dorvell --show in the home folder"
+    (( $(failures) )) || pass "dorvell.desktop is valid and starts dorvell --show in the home folder"
 fi
 
 # ---------------------------------------------------------------- icons
@@ -72,34 +72,34 @@ fi
 png_size() { "$IDENTIFY" -format '%wx%h' "PNG:$1" 2>/dev/null; }
 
 icons=$prefix/share/icons/hicolor
-before=$failures
+before=$(failures)
 for size in 32 48 64 128 256; do
     icon=$icons/${size}x${size}/apps/dorvell.png
     if [[ ! -f $icon ]]; then
-        fail "no ${size}x${size}/apps/dorvell.png"
+        fail_later "no ${size}x${size}/apps/dorvell.png"
     elif [[ $(png_size "$icon") != "${size}x${size}" ]]; then
-        fail "${size}x${size}/apps/dorvell.png is $(png_size "$icon")"
+        fail_later "${size}x${size}/apps/dorvell.png is $(png_size "$icon")"
     fi
 done
 cmp -s "$source/src/dorvell/resources/icon_clock.png" "$icons/32x32/apps/dorvell.png" ||
-    fail "the 32x32 icon is not resources/icon_clock.png"
+    fail_later "the 32x32 icon is not resources/icon_clock.png"
 svg=$icons/scalable/apps/dorvell.svg
 if ! cmp -s "$source/src/dorvell/resources/icon_clock.svg" "$svg"; then
-    fail "scalable/apps/dorvell.svg is not resources/icon_clock.svg"
+    fail_later "scalable/apps/dorvell.svg is not resources/icon_clock.svg"
 elif [[ $(rsvg-convert --width 16 --height 16 "$svg" | "$IDENTIFY" -format '%wx%h' PNG:- 2>&1) != 16x16 ]]; then
-    fail "scalable/apps/dorvell.svg does not render"
+    fail_later "scalable/apps/dorvell.svg does not render"
 fi
-(( failures == before )) && pass "hicolor icons at 32, 48, 64, 128, 256 and scalable"
+(( $(failures) == before )) && pass "hicolor icons at 32, 48, 64, 128, 256 and scalable"
 
 # ---------------------------------------------------------------- AppStream
 
 metainfo=$prefix/share/metainfo/$appstream_id.metainfo.xml
-before=$failures
+before=$(failures)
 if [[ ! -f $metainfo ]]; then
-    fail "no share/metainfo/$appstream_id.metainfo.xml"
+    fail_later "no share/metainfo/$appstream_id.metainfo.xml"
 else
     appstreamcli validate --no-net "$metainfo" >"$TEST_TMP/validate.log" 2>&1 ||
-        { cat "$TEST_TMP/validate.log" >&2; fail "appstreamcli validate rejects the metainfo"; }
+        { cat "$TEST_TMP/validate.log" >&2; fail_later "appstreamcli validate rejects the metainfo"; }
     # The metainfo's facts, read by an XML parser.
     "$PYTHON" - "$metainfo" "$appstream_id" >"$TEST_TMP/facts.log" 2>&1 <<'EOF' ||
 import sys, xml.etree.ElementTree as ET
@@ -126,26 +126,26 @@ if names != ["list.png", "editor.png", "ring.png"] or not all(u.startswith("http
 print("\n".join(bad))
 sys.exit(1 if bad else 0)
 EOF
-        { cat "$TEST_TMP/facts.log" >&2; fail "the metainfo does not say what it should"; }
+        { cat "$TEST_TMP/facts.log" >&2; fail_later "the metainfo does not say what it should"; }
 fi
 # The whole tree as a software centre sees it: metainfo, menu entry and icons together.
 mkdir -p "$TEST_TMP/root"
 DESTDIR=$TEST_TMP/root install_to "$build" /usr "$TEST_TMP/install-root.log" ||
-    { cat "$TEST_TMP/install-root.log" >&2; fail "cmake --install with DESTDIR"; }
+    { cat "$TEST_TMP/install-root.log" >&2; fail_later "cmake --install with DESTDIR"; }
 appstreamcli validate-tree --no-net "$TEST_TMP/root" >"$TEST_TMP/tree.log" 2>&1 ||
-    { cat "$TEST_TMP/tree.log" >&2; fail "appstreamcli validate-tree rejects the installed tree"; }
-(( failures == before )) && pass "AppStream metadata is valid and names the menu entry and screenshots"
+    { cat "$TEST_TMP/tree.log" >&2; fail_later "appstreamcli validate-tree rejects the installed tree"; }
+(( $(failures) == before )) && pass "AppStream metadata is valid and names the menu entry and screenshots"
 
 # ---------------------------------------------------------------- autostart entry
 
 export HOME=$TEST_TMP/home XDG_CONFIG_HOME=$TEST_TMP/config
 mkdir -p "$HOME"
-"$prefix/bin/dorvell-autostart" enable >/dev/null || fail "dorvell-autostart enable"
+"$prefix/bin/dorvell-autostart" enable >/dev/null || fail_later "dorvell-autostart enable"
 entry=$XDG_CONFIG_HOME/autostart/dorvell.desktop
 if [[ -f $entry ]] && desktop-file-validate "$entry"; then
     pass "the autostart entry passes desktop-file-validate"
 else
-    fail "no valid autostart entry at $entry"
+    fail_later "no valid autostart entry at $entry"
 fi
 
 finish

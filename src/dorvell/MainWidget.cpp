@@ -3,6 +3,7 @@
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Clock.h"
+#include "Version.h"
 #include "ui_MainWidget.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     connect(mUi->treeView->header(), &QHeaderView::sectionResized, this,
             &MainWidget::columnResized);
 
-    setWindowTitle(windowTitle().arg(QLatin1String("1.1.10")));
+    setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
 }
 

@@ -2,9 +2,8 @@
 # Runs one command inside a private desktop session (Xvfb, openbox, trayer, PulseAudio on a
 # null sink) and returns its exit status.
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../e2e/session.sh
-source "$here/../e2e/session.sh"
+# shellcheck source=../support/session.sh
+source "$(dirname "$0")/../support/session.sh"
 session_start || { echo "could not start the desktop session" >&2; exit 1; }
 "$@"
 status=$?

@@ -15,6 +15,7 @@ screen position.
 Each step waits for what it needs up to a deadline; the first thing missing ends the run
 with exit status 1 and a line saying what it was.
 """
+import os
 import subprocess
 import sys
 import time
@@ -23,7 +24,8 @@ import pyatspi
 from gi.repository import Atspi
 
 TIMEOUT = 30
-LIST_TITLE = "Dorvell v1.1.10"
+# The version comes from tests/support/driver.sh, which takes it from the build.
+LIST_TITLE = "Dorvell v" + os.environ["DORVELL_VERSION"]
 
 
 class Missing(Exception):

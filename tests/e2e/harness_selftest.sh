@@ -4,8 +4,8 @@
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=session.sh
-source "$here/session.sh"
+# shellcheck source=../support/session.sh
+source "$here/../support/session.sh"
 
 passed=0
 failed=0
@@ -85,7 +85,7 @@ tone_is_not_silent() { ! audio_is_silent "$SESSION_DIR/tone.wav"; }
 # <max_s> past that moment.
 date_reads() {
     local want got
-    want=$(date -d "$1" '+%s') && got=$(faketime_run date '+%s.%N') || return 1
+    want=$(epoch "$1") && got=$(faketime_now) || return 1
     awk -v w="$want" -v g="$got" -v m="$2" 'BEGIN { exit !(g >= w && g < w + m) }' || {
         echo "  faked date is $(date -d "@$got" '+%F %T.%N')"
         return 1
@@ -107,7 +107,7 @@ running_clock_moves() {
     local log=$SESSION_DIR/log/clock.log
     # select() rather than time.sleep(): libfaketime 0.9.10 breaks the
     # absolute clock_nanosleep that Python's sleep uses.
-    session_spawn clock faketime_run "$SESSION_PYTHON" -u -c '
+    session_spawn_program clock "$SESSION_PYTHON" -u -c '
 import select, time
 while True:
     print(time.strftime("%Y-%m-%d %H:%M:%S"))
@@ -126,7 +126,7 @@ monotonic_is_real() {
 # pid and start time of everything below this shell
 process_snapshot() {
     local pid
-    for pid in $(_session_descendants "$$"); do
+    for pid in $(session_descendants "$$"); do
         printf '%s %s\n' "$pid" "$(ps -o lstart= -p "$pid")"
     done
 }
@@ -134,7 +134,7 @@ process_snapshot() {
 nothing_left_behind() {
     local pid started line left=0
     while read -r pid started; do
-        _session_dead "$pid" && continue
+        session_alive "$pid" || continue
         line=$(ps -o lstart=,args= -p "$pid") || continue
         [[ $line == "$started"* ]] || continue
         echo "  still running: $pid ${line#"$started"}"

@@ -7,10 +7,8 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/session.sh"
+source "$here/../support/session.sh"
 
-fail() { echo "FAIL: $*" >&2; import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null; [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" >&2; exit 1; }
-pass() { echo "ok: $*"; }
 driver() { "$SESSION_PYTHON" "$here/a11y_driver.py" "$@"; }
 
 "$SESSION_PYTHON" -c 'import pyatspi' 2>/dev/null ||
@@ -18,24 +16,16 @@ driver() { "$SESSION_PYTHON" "$here/a11y_driver.py" "$@"; }
 session_start || fail "desktop session"
 session_start_atspi || fail "accessibility bus"
 work=$SESSION_DIR/work
-mkdir -p "$work"
-
-cat >"$work/dorvell.ini" <<INI
-[General]
-alarm_ids=wake
-
-[alarm_wake]
-type=4
-name=Wake up
-message=Time to get up
-time=2027-01-04T07:00:00
-INI
+{
+    ini_general wake
+    ini_alarm wake type=4 "name=Wake up" "message=Time to get up" time=2027-01-04T07:00:00
+} >"$work/dorvell.ini"
 
 faketime_start "2027-01-04 06:59:57" || fail "faketime"
 cd "$work" || exit 1
 # The first asks Qt to join the accessibility bus whatever the desktop's setting says.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 session_spawn dorvell faketime_run "$program"
-app=$SPAWNED_PID
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 session_spawn_program dorvell "$program"
+app=$PROGRAM_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "the tray icon is not embedded"
 
 driver ring "Wake up" "Time to get up" || fail "the ring window through AT-SPI"
@@ -80,4 +70,4 @@ grep -q '^alarm_ids=wake, ' "$work/dorvell.ini" || fail "the new alarm is not in
 pass "closing the list saved it to dorvell.ini"
 
 session_kill "$app"
-echo "PASS"
+finish

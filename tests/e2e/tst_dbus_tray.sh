@@ -5,18 +5,10 @@
 #   tst_dbus_tray.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 SESSION_TRAY=xfce
-source "$here/session.sh"
+source "$(dirname "$0")/../support/session.sh"
+DRIVER_LOGS=(dorvell xfce4-panel)
 
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null
-    [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" "$SESSION_DIR/log/xfce4-panel.log" >&2
-    exit 1
-}
-pass() { echo "ok: $*"; }
-list_gone() { ! xdotool search --onlyvisible --name '^Dorvell v1\.1\.10$' >/dev/null; }
 # click_icon <button>: click the program's icon, the only one in the panel.
 click_icon() {
     local point
@@ -27,17 +19,10 @@ click_icon() {
 
 session_start || fail "desktop session"
 work=$SESSION_DIR/work
-mkdir -p "$work"
-cat >"$work/dorvell.ini" <<INI
-[General]
-alarm_ids=later
-
-[alarm_later]
-type=1
-enabled=true
-name=Dentist
-time=2030-05-06T10:00:00
-INI
+{
+    ini_general later
+    ini_alarm later type=1 enabled=true name=Dentist time=2030-05-06T10:00:00
+} >"$work/dorvell.ini"
 
 cd "$work" || exit 1
 session_spawn dorvell "$program"
@@ -46,10 +31,10 @@ wait_for 30 sni_item_of "$app" || fail "the tray icon was not registered with th
 pass "tray icon served over D-Bus and registered with the XFCE panel"
 
 click_icon 1 || fail "no panel to click"
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "a click on the icon did not open the list"
+list=$(wait_window 20 "$LIST_TITLE") || fail "a click on the icon did not open the list"
 pass "one click on the icon opens the list"
 xdotool windowactivate --sync "$list" key --clearmodifiers alt+c || fail "close key"
-wait_for 10 list_gone || fail "the list did not close"
+wait_for 10 no_window "$LIST_TITLE" || fail "the list did not close"
 
 # A panel that ends and comes back (a crash, an update, a restart from its settings) finds the
 # icon again: Qt registers it anew with the new panel's watcher.
@@ -57,7 +42,7 @@ session_stop_xfce_panel || fail "the panel did not end"
 session_start_xfce_panel_only || fail "the panel did not start again"
 wait_for 30 sni_item_of "$app" || fail "the icon did not come back to the restarted panel"
 click_icon 1 || fail "no panel to click"
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "a click on the icon in the restarted panel did not open the list"
+list=$(wait_window 20 "$LIST_TITLE") || fail "a click on the icon in the restarted panel did not open the list"
 pass "after a panel restart the icon is back and a click opens the list"
 
 # A change, then Quit from the menu the panel draws for the icon.
@@ -68,9 +53,7 @@ menu=$(wait_popup 20 wrapper-2.0) || fail "no menu on a right-click"
 eval "$(xdotool getwindowgeometry --shell "$menu" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 # The menu holds one entry, Quit.
 xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 )) click 1
-session_wait_exit 30 "$app"
-status=$?
-(( status == 0 )) || fail "the program ended with $status after Quit"
+expect_clean_exit 30 "$app" "after Quit"
 grep -q '^enabled=false' "$work/dorvell.ini" || fail "Quit did not save the change"
 pass "Quit from the panel's menu saves and ends with 0"
-echo "all passed"
+finish

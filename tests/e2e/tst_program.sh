@@ -4,84 +4,51 @@
 #   tst_program.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/session.sh"
-
-fail() { echo "FAIL: $*" >&2; import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null; [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" >&2; exit 1; }
-pass() { echo "ok: $*"; }
+source "$(dirname "$0")/../support/session.sh"
 
 session_start || fail "desktop session"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 make_tone "$work/tone.ogg" 3 || fail "fixture"
-
-cat >"$work/dorvell.ini" <<INI
-[General]
-alarm_ids=wake, later
-
-[alarm_wake]
-type=4
-enabled=true
-name=Wake up
-message=Time to get up
-time=2027-01-04T07:00:00
-file_name=$work/tone.ogg
-command_line=date '+%s.%N' >> '$work/fired.txt'
-
-[alarm_later]
-type=1
-name=Dentist
-time=2030-05-06T10:00:00
-INI
-
-# Seconds of the fake clock as a number, e.g. the moment of 07:00:00 that day.
-epoch() { date -d "$1" '+%s'; }
-fired_count() { [[ -f $work/fired.txt ]] && wc -l <"$work/fired.txt" || echo 0; }
-has_fired() { (( $(fired_count) >= $1 )); }
-nth_fire() { sed -n "${1}p" "$work/fired.txt"; }
-# between <value> <low> <high>: low <= value < high, as decimals
-between() { awk -v v="$1" -v l="$2" -v h="$3" 'BEGIN { exit !(v >= l && v < h) }'; }
-# audio_is_silent answers 1 for sound and 2 when the file cannot be read.
-recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
+fired=$work/fired.txt
+{
+    ini_general wake later
+    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
+        time=2027-01-04T07:00:00 "file_name=$work/tone.ogg" "command_line=$(stamp_command "$fired")"
+    ini_alarm later type=1 name=Dentist time=2030-05-06T10:00:00
+} >"$work/dorvell.ini"
 
 faketime_start "2027-01-04 06:59:54" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
 cd "$work" || exit 1
-session_spawn dorvell faketime_run "$program"
-app=$SPAWNED_PID
-
+session_spawn_program dorvell "$program"
+app=$PROGRAM_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "the tray icon is not embedded"
 pass "tray icon embedded"
 
 ring=$(wait_window 30 "Wake up") || fail "no ring window for the alarm"
-wait_for 10 has_fired 1 || fail "the alarm's command did not run"
-first=$(nth_fire 1)
-between "$first" "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')" ||
-    fail "rang at $(date -d "@$first" '+%T.%N'), not one to two seconds after 07:00:00"
+# One to two seconds after 07:00:00.
+stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')"
+first=$STAMP
 pass "rang at $(date -d "@$first" '+%T.%N') with its command run"
 wait_for 20 recording_has_sound || fail "the alarm's sound was not heard"
 pass "sound heard"
 
 # Snooze: the same alarm rings again five minutes later.
 xdotool windowactivate --sync "$ring" key --clearmodifiers alt+s || fail "snooze key"
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Wake up\$' >/dev/null" ||
-    fail "the ring window stayed open after snoozing"
-snoozed_at=$(faketime_run date '+%s.%N')
+wait_for 10 no_window "Wake up" || fail "the ring window stayed open after snoozing"
+snoozed_at=$(faketime_now)
 faketime_set "$(date -d "@$(( ${first%.*} + 290 ))" '+%F %T')"
 ring=$(wait_window 40 "Wake up") || fail "the snoozed alarm did not ring again"
-wait_for 10 has_fired 2 || fail "the snoozed alarm's command did not run"
-second=$(nth_fire 2)
-between "$second" "$(awk -v f="$first" 'BEGIN { printf "%.3f", f + 301 }')" \
-    "$(awk -v s="$snoozed_at" 'BEGIN { printf "%.3f", s + 303 }')" ||
-    fail "snoozed ring at $second, first ring at $first, snoozed by $snoozed_at"
+stamp_between "$fired" 2 "$(awk -v f="$first" 'BEGIN { printf "%.3f", f + 301 }')" \
+    "$(awk -v s="$snoozed_at" 'BEGIN { printf "%.3f", s + 303 }')"
+second=$STAMP
 pass "snooze 5 minutes rang again after $(awk -v a="$first" -v b="$second" 'BEGIN { printf "%.1f", b - a }') s"
 xdotool windowactivate --sync "$ring" key --clearmodifiers alt+F4
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Wake up\$' >/dev/null" ||
-    fail "the ring window did not close"
+wait_for 10 no_window "Wake up" || fail "the ring window did not close"
 
 # The list window: double-click the tray icon, switch the alarm off, close the list.
 tray_icon_click "$icon" 1 double
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "double-click did not show the list"
+list=$(wait_window 20 "$LIST_TITLE") || fail "double-click did not show the list"
 pass "double-click shows the list"
 grep -q '^\[main_widget\]' "$work/dorvell.ini" && fail "the list's geometry was written early"
 xdotool windowactivate --sync "$list" key --clearmodifiers space alt+c || fail "list keys"
@@ -91,16 +58,14 @@ pass "closing the list saves"
 
 # A change after the list was closed is saved by Quit from the tray menu.
 tray_icon_click "$icon" 1 double
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "the list did not show again"
+list=$(wait_window 20 "$LIST_TITLE") || fail "the list did not show again"
 xdotool windowactivate --sync "$list" key --clearmodifiers space || fail "toggle key"
 tray_icon_click "$icon" 3
 wait_popup 20 dorvell >/dev/null || fail "no tray menu on a right-click"
 xdotool key --clearmodifiers q
-session_wait_exit 30 "$app"
-status=$?
-(( status == 0 )) || fail "the program ended with $status after Quit"
+expect_clean_exit 30 "$app" "after Quit"
 grep -A2 '^\[alarm_wake\]' "$work/dorvell.ini" | grep -q '^enabled=true' ||
     fail "Quit did not save the change"
 pass "Quit ends with 0 and saves"
 record_stop
-echo "all passed"
+finish

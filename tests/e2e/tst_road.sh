@@ -5,44 +5,34 @@
 #   tst_road.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/session.sh"
+source "$(dirname "$0")/../support/session.sh"
 
-fail() { echo "FAIL: $*" >&2; [[ -n ${SESSION_DIR:-} && -f $SESSION_DIR/work/dorvell.ini ]] && cat "$SESSION_DIR/work/dorvell.ini" >&2; import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null; [[ -n ${SESSION_DIR:-} ]] && cat "$SESSION_DIR/log/dorvell.log" >&2; exit 1; }
-pass() { echo "ok: $*"; }
-fake_now() { faketime_run date '+%s.%N'; }
-epoch() { date -d "$1" '+%s'; }
-at_least() { awk -v v="$1" -v l="$2" 'BEGIN { exit !(v >= l) }'; }
-below() { awk -v v="$1" -v h="$2" 'BEGIN { exit !(v < h) }'; }
-gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
-# audio_is_silent answers 1 for sound and 2 when the file cannot be read.
-recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
+driver_on_failure() { [[ -f ${ini:-} ]] && cat "$ini"; }
 # rings_between <low> <high>: the ring window shows, first seen in [low, high) of the fake clock.
 rings_between() {
     local win seen
     win=$(wait_window 60 "Standup") || fail "no ring window"
-    seen=$(fake_now)
+    seen=$(faketime_now)
     at_least "$seen" "$1" || fail "rang too early: seen at $(date -d "@$seen" '+%F %T.%N')"
     below "$seen" "$2" || fail "rang too late: seen at $(date -d "@$seen" '+%F %T.%N')"
     printf '%s %s\n' "$win" "$seen"
 }
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
 session_start || fail "desktop session"
 work=$SESSION_DIR/work
-mkdir -p "$work"
+ini=$work/dorvell.ini
+cd "$work" || exit 1
 make_tone "$work/chime.flac" 3 || fail "fixture"
 
 # Sunday 3 January 2027, mid-morning.
 faketime_start "2027-01-03 10:15:00" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
-cd "$work" || exit 1
-session_spawn dorvell faketime_run "$program"
-app=$SPAWNED_PID
+session_spawn_program dorvell "$program"
+app=$PROGRAM_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
 
 tray_icon_click "$icon" 1 double
-list=$(wait_window 20 "Dorvell v1.1.10") || fail "no list window"
+list=$(wait_window 20 "$LIST_TITLE") || fail "no list window"
 xdotool windowactivate --sync "$list" || fail "activate list"
 keys alt+a
 editor=$(wait_window 20 "Alarm...") || fail "Add did not open the editor"
@@ -59,13 +49,12 @@ xdotool type --delay 20 "Daily standup in room 4"
 # along the bottom edge.
 eval "$(xdotool getwindowgeometry --shell "$editor" | grep -E '^(WIDTH|HEIGHT)=')"
 xdotool mousemove --window "$editor" $(( WIDTH - 126 )) $(( HEIGHT - 14 )) click 1
-wait_for 10 gone "Alarm..." || fail "OK did not close the editor"
+wait_for 10 no_window "Alarm..." || fail "OK did not close the editor"
 pass "added a weekly alarm through the editor"
 
 xdotool windowactivate --sync "$list"
 keys alt+c
-wait_for 10 gone "Dorvell v1.1.10" || fail "the list did not close"
-ini=$work/dorvell.ini
+wait_for 10 no_window "$LIST_TITLE" || fail "the list did not close"
 wait_for 10 grep -q '^name=Standup' "$ini" || fail "closing the list did not write the alarm"
 grep -q '^type=5$' "$ini" || fail "not stored as weekly: $(cat "$ini")"
 grep -q '^week_mask=true, false, false, false, false, false, false$' "$ini" ||
@@ -85,8 +74,8 @@ pass "sound heard"
 
 xdotool windowactivate --sync "$ring"
 keys alt+s
-wait_for 10 gone "Standup" || fail "snooze did not close the window"
-snoozed=$(fake_now)
+wait_for 10 no_window "Standup" || fail "snooze did not close the window"
+snoozed=$(faketime_now)
 faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
 read -r ring again < <(rings_between "$(awk -v s="$seen" 'BEGIN { printf "%.3f", s + 301 }')" \
     "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 306 }')")
@@ -95,7 +84,7 @@ pass "rang again five minutes later at $(date -d "@$again" '+%T.%N')"
 
 xdotool windowactivate --sync "$ring"
 keys alt+F4
-wait_for 10 gone "Standup" || fail "the ring window did not close"
+wait_for 10 no_window "Standup" || fail "the ring window did not close"
 # Closed without a snooze: next Monday at 07:00, and nothing before it.
 faketime_set "2027-01-11 06:59:56"
 read -r ring next < <(rings_between "$(epoch '2027-01-11 07:00:01')" "$(epoch '2027-01-11 07:00:06')")
@@ -105,6 +94,6 @@ pass "rang on the following Monday at $(date -d "@$next" '+%T.%N')"
 tray_icon_click "$icon" 3
 wait_popup 20 dorvell >/dev/null || fail "no tray menu"
 keys q
-session_wait_exit 30 "$app" || fail "Quit did not end the program with 0"
+expect_clean_exit 30 "$app" "after Quit"
 record_stop
-echo "all passed"
+finish

@@ -8,24 +8,16 @@
 #   tst_single_instance.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 SESSION_TRAY=none
-source "$here/session.sh"
+source "$(dirname "$0")/../support/session.sh"
+DRIVER_LOGS=('*')
 
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "${TMPDIR:-/tmp}/dorvell-$(basename "$0" .sh)-failure.png" 2>/dev/null
-    [[ -n ${SESSION_DIR:-} ]] && tail -n 20 "$SESSION_DIR"/log/*.log >&2
-    exit 1
-}
-pass() { echo "ok: $*"; }
-
-title='^Dorvell v1\.1\.10$'
-lists_shown() { xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l; }
+title=$(title_pattern "$LIST_TITLE")
+lists_shown() { visible_windows "$title" | wc -l; }
 lists_are() { (( $(lists_shown) == $1 )); }
 close_lists() {
     local w
-    for w in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+    for w in $(visible_windows "$title"); do
         xdotool windowactivate --sync "$w" key --clearmodifiers alt+c
     done
     wait_for 10 lists_are 0
@@ -33,16 +25,14 @@ close_lists() {
 # start <name> <folder> [args...]: start the program in the background in that folder.
 start() {
     local name=$1 folder=$2; shift 2
-    (cd "$folder" && exec "$program" "$@") >"$SESSION_DIR/log/$name.log" 2>&1 &
-    SESSION_PIDS+=("$!")
-    SPAWNED_PID=$!
+    session_spawn "$name" bash -c 'cd "$1" && shift && exec "$@"' - "$folder" "$program" "$@"
 }
 # second <folder>: a second start there, in the foreground; its output in $out, status in $rc.
 second() {
     out=$(cd "$1" && timeout 60 "$program" 2>"$SESSION_DIR/second.err")
     rc=$?
 }
-alive() { _session_alive "$1"; }
+alive() { session_alive "$1"; }
 snapshot() { stat -c '%s %Y %i' "$1"; md5sum <"$1"; }
 
 session_start || fail "desktop session"
@@ -51,21 +41,15 @@ dbus_has_name org.kde.StatusNotifierWatcher && fail "the session has a D-Bus tra
 work=$SESSION_DIR/work
 mkdir -p "$work/a" "$work/b" "$work/c"
 ln -s "$work/a" "$work/a-link"
-cat >"$work/a/dorvell.ini" <<INI
-[General]
-alarm_ids=later
-
-[alarm_later]
-type=1
-enabled=true
-name=Dentist
-time=2030-05-06T10:00:00
-INI
+{
+    ini_general later
+    ini_alarm later type=1 enabled=true name=Dentist time=2030-05-06T10:00:00
+} >"$work/a/dorvell.ini"
 
 # --show: without a tray, the menu entry's start shows the list at once.
 start first "$work/a" --show
 first=$SPAWNED_PID
-wait_window 30 "Dorvell v1.1.10" >/dev/null || fail "--show did not open the list"
+wait_window 30 "$LIST_TITLE" >/dev/null || fail "--show did not open the list"
 pass "--show opens the list at once"
 close_lists || fail "the list did not close"
 wait_for 10 grep -q '^\[main_widget\]' "$work/a/dorvell.ini" || fail "closing the list did not save"
@@ -121,7 +105,7 @@ session_wait_exit 10 "$first"
 [[ -S $socket ]] || fail "the killed program left no socket (nothing tested)"
 start again "$work/a" --show
 again=$SPAWNED_PID
-wait_window 30 "Dorvell v1.1.10" >/dev/null || fail "after SIGKILL the next start did not come up"
+wait_window 30 "$LIST_TITLE" >/dev/null || fail "after SIGKILL the next start did not come up"
 alive "$again" || fail "after SIGKILL the next start ended: $(cat "$SESSION_DIR/log/again.log")"
 grep -q "already running" "$SESSION_DIR/log/again.log" && fail "the next start handed over to a dead program"
 pass "a program killed outright does not block the next start"
@@ -149,7 +133,7 @@ session_kill "$running"
 : >"$SESSION_DIR/not-a-folder"
 XDG_RUNTIME_DIR=$SESSION_DIR/not-a-folder/runtime start unguarded "$work/c" --show
 unguarded=$SPAWNED_PID
-wait_window 30 "Dorvell v1.1.10" >/dev/null || fail "without a runtime folder the program did not start"
+wait_window 30 "$LIST_TITLE" >/dev/null || fail "without a runtime folder the program did not start"
 alive "$unguarded" || fail "without a runtime folder the program ended"
 [[ $(grep -c 'cannot guard against a second program' "$SESSION_DIR/log/unguarded.log") == 1 ]] ||
     fail "without a runtime folder it said: $(cat "$SESSION_DIR/log/unguarded.log")"
@@ -159,13 +143,12 @@ session_kill "$unguarded"
 
 # A working folder that no longer exists cannot name the file: no hand-over to any program.
 mkdir "$work/gone"
-(cd "$work/gone" && rmdir "$work/gone" && exec "$program" --show) >"$SESSION_DIR/log/gone.log" 2>&1 &
-SESSION_PIDS+=("$!")
-gone=$!
-wait_window 30 "Dorvell v1.1.10" >/dev/null || fail "in a removed folder the program did not start"
+session_spawn gone bash -c 'cd "$1" && rmdir "$1" && exec "$2" --show' - "$work/gone" "$program"
+gone=$SPAWNED_PID
+wait_window 30 "$LIST_TITLE" >/dev/null || fail "in a removed folder the program did not start"
 alive "$gone" || fail "in a removed folder the program ended: $(cat "$SESSION_DIR/log/gone.log")"
 grep -q 'cannot be resolved' "$SESSION_DIR/log/gone.log" ||
     fail "in a removed folder it said: $(cat "$SESSION_DIR/log/gone.log")"
 pass "a settings file whose folder cannot be resolved is reported, not handed over"
 session_kill "$gone"
-echo "all passed"
+finish

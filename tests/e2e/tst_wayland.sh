@@ -6,68 +6,40 @@
 #   tst_wayland.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 SESSION_DISPLAY=sway
 SESSION_SOUND=pipewire
-source "$here/session.sh"
+source "$(dirname "$0")/../support/session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -n ${SESSION_DIR:-} ]] && { swaymsg -t get_tree >&2; cat "$SESSION_DIR/log/dorvell.log" >&2; }
-    exit 1
-}
-pass() { echo "ok: $*"; }
-sni() { "$SESSION_PYTHON" "$here/sni.py" "$@"; }
+driver_on_failure() { swaymsg -t get_tree; }
 
 session_start || fail "desktop session"
 pactl info | grep -q '^Server Name: PulseAudio (on PipeWire' || fail "the sound server is not PipeWire"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 make_tone "$work/tone.ogg" 3 || fail "fixture"
+fired=$work/fired.txt
+{
+    ini_general wake
+    printf '\n[main_widget]\nposition=@Point(123 45)\n'
+    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
+        time=2027-01-04T07:00:00 "file_name=$work/tone.ogg" "command_line=$(stamp_command "$fired")"
+} >"$work/dorvell.ini"
 
-cat >"$work/dorvell.ini" <<INI
-[General]
-alarm_ids=wake
-
-[main_widget]
-position=@Point(123 45)
-
-[alarm_wake]
-type=4
-enabled=true
-name=Wake up
-message=Time to get up
-time=2027-01-04T07:00:00
-file_name=$work/tone.ogg
-command_line=date '+%s.%N' >> '$work/fired.txt'
-INI
-
-epoch() { date -d "$1" '+%s'; }
-fired_count() { [[ -f $work/fired.txt ]] && wc -l <"$work/fired.txt" || echo 0; }
-has_fired() { (( $(fired_count) >= $1 )); }
-nth_fire() { sed -n "${1}p" "$work/fired.txt"; }
-between() { awk -v v="$1" -v l="$2" -v h="$3" 'BEGIN { exit !(v >= l && v < h) }'; }
-recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
 window_gone() { ! sway_window "$@"; }
 
 faketime_start "2027-01-04 06:59:55" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
 cd "$work" || exit 1
-session_spawn dorvell faketime_run "$program"
-app=$SPAWNED_PID
-wait_for 10 session_program_pid "$app" "$program" || fail "the program did not start"
-pid=$(session_program_pid "$app" "$program")
+session_spawn_program dorvell "$program"
+app=$PROGRAM_PID pid=$PROGRAM_PID
 
 wait_for 30 sni_item_of "$pid" || fail "the tray icon was not registered with swaybar"
 item=$(sni_item_of "$pid")
 pass "tray icon served over D-Bus and registered with swaybar ($item)"
 
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "no ring window on Wayland"
-wait_for 10 has_fired 1 || fail "the alarm's command did not run"
-first=$(nth_fire 1)
-between "$first" "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')" ||
-    fail "rang at $(date -d "@$first" '+%T.%N'), not one to two seconds after 07:00:00"
-pass "the ring window opened at $(date -d "@$first" '+%T.%N')"
+# One to two seconds after 07:00:00.
+stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')"
+pass "the ring window opened at $(show_time "$STAMP")"
 wait_for 20 recording_has_sound || fail "the alarm's sound was not heard through PipeWire"
 pass "sound heard through PipeWire"
 record_stop
@@ -78,18 +50,15 @@ swaymsg "[con_id=$ring] kill" >/dev/null || fail "swaymsg kill"
 wait_for 10 window_gone "Wake up" "$pid" || fail "the ring window did not close on request"
 faketime_set "2027-01-05 06:59:57" || fail "faketime_set"
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "the daily alarm did not ring the next day"
-wait_for 10 has_fired 2 || fail "the next day's command did not run"
-second=$(nth_fire 2)
-between "$second" "$(epoch '2027-01-05 07:00:01')" "$(epoch '2027-01-05 07:00:04')" ||
-    fail "after the close request it rang again at $(date -d "@$second" '+%F %T.%N')"
-pass "closed through the compositor, it rang next at $(date -d "@$second" '+%F %T')"
+stamp_between "$fired" 2 "$(epoch '2027-01-05 07:00:01')" "$(epoch '2027-01-05 07:00:04')"
+pass "closed through the compositor, it rang next at $(show_time "$STAMP")"
 swaymsg "[con_id=$ring] kill" >/dev/null || fail "swaymsg kill"
 wait_for 10 window_gone "Wake up" "$pid" || fail "the ring window did not close on request"
 
 # A click on the icon in swaybar calls the item's Activate; the list opens. A key typed there
 # (through a virtual keyboard) switches the alarm off; closing through the compositor saves it.
 sni activate "$item" || fail "Activate"
-list=$(wait_sway_window 20 "Dorvell v1.1.10" "$pid") || fail "activating the tray icon did not open the list"
+list=$(wait_sway_window 20 "$LIST_TITLE" "$pid") || fail "activating the tray icon did not open the list"
 pass "the tray icon's activation opens the list"
 # The seat has a keyboard only while wtype's virtual one exists, and the program has to take it
 # up before a key reaches it: wtype waits a moment before typing, and after it.
@@ -105,13 +74,11 @@ pass "closing the list saves, stores its size and keeps the stored position"
 # A change after the list was closed is saved by Quit through the menu that the host shows
 # from the item's exported menu.
 sni activate "$item" || fail "Activate"
-list=$(wait_sway_window 20 "Dorvell v1.1.10" "$pid") || fail "the list did not open again"
+list=$(wait_sway_window 20 "$LIST_TITLE" "$pid") || fail "the list did not open again"
 wtype_space || fail "wtype"
 [[ $(sni menu "$item") == *Quit* ]] || fail "the tray menu has no Quit: $(sni menu "$item")"
 sni menu-click "$item" Quit || fail "clicking Quit"
-session_wait_exit 30 "$app"
-status=$?
-(( status == 0 )) || fail "the program ended with $status after Quit"
+expect_clean_exit 30 "$app" "after Quit"
 grep -q '^enabled=true' "$work/dorvell.ini" || fail "Quit did not save the change"
 pass "Quit from the tray menu saves and ends with 0"
-echo "all passed"
+finish

@@ -6,46 +6,30 @@
 #   tst_clock_jumps.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/session.sh"
-source "$here/lib.sh"
+source "$(dirname "$0")/../support/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 session_start || fail "desktop session"
-openbox_no_focus_stealing || fail "openbox focus settings"
+session_openbox_no_focus_stealing || fail "openbox focus settings"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 
-alarm() { # alarm <key> <type> <name> <time>
-    cat <<INI
-
-[alarm_$1]
-type=$2
-enabled=true
-name=$3
-message=$3 is ringing
-time=$4
-command_line=date '+%s.%N' >> '$work/fired-$1.txt'
-INI
-}
 {
-    printf '[General]\nalarm_ids=minute, hour, day, once, again\n'
-    alarm minute 2 Minutely 2027-01-01T00:00:30
-    alarm hour 3 Hourly 2027-01-01T00:15:00
-    alarm day 4 Daily 2027-01-01T07:00:00
-    alarm once 1 Once 2027-01-04T12:00:00
-    alarm again 1 Again 2027-01-05T07:15:00
+    ini_general minute hour day once again
+    ini_ringing_alarm minute 2 Minutely 2027-01-01T00:00:30 "$work"
+    ini_ringing_alarm hour 3 Hourly 2027-01-01T00:15:00 "$work"
+    ini_ringing_alarm day 4 Daily 2027-01-01T07:00:00 "$work"
+    ini_ringing_alarm once 1 Once 2027-01-04T12:00:00 "$work"
+    ini_ringing_alarm again 1 Again 2027-01-05T07:15:00 "$work"
 } >"$work/dorvell.ini"
 all_titles='^(Minutely|Hourly|Daily|Once|Again)$'
 
-fake_now() { faketime_run date '+%s.%N'; }
-rings() { [[ -f $work/fired-$1.txt ]] && wc -l <"$work/fired-$1.txt" || echo 0; }
-nth_ring() { sed -n "${2}p" "$work/fired-$1.txt"; }
-has_rung() { (( $(rings "$1") >= $2 )); }
-clock_reached() { at_least "$(fake_now)" "$1"; }
+rings() { stamp_count "$work/fired-$1.txt"; }
+nth_ring() { nth_stamp "$work/fired-$1.txt" "$2"; }
+has_rung() { stamped "$work/fired-$1.txt" "$2"; }
+clock_reached() { at_least "$(faketime_now)" "$1"; }
 # advance_to <epoch>: move the clock forward to that moment, if it is not there yet.
 advance_to() {
-    below "$(fake_now)" "$1" || return 0
+    below "$(faketime_now)" "$1" || return 0
     faketime_set "$(date -u -d "@$1" '+%F %T')"
 }
 # The minutely alarm's next time after a moment: the next whole minute and 30 seconds.
@@ -77,7 +61,7 @@ close_all() {
 
 faketime_start "2027-01-04 06:00:40" || fail "faketime"
 cd "$work" || exit 1
-spawn_program "$program"
+session_spawn_program dorvell "$program"
 pid=$PROGRAM_PID
 wait_tray_icon 60 dorvell >/dev/null || fail "no tray icon"
 
@@ -90,16 +74,16 @@ for pair in minute:Minutely hour:Hourly day:Daily once:Once; do
 done
 pass "a day forward: each overdue alarm opened one ring window"
 # Every ring is in by now; a few more ticks with the windows open must not add any.
-settle=$(fake_now)
+settle=$(faketime_now)
 wait_for 20 clock_reached "$(awk -v s="$settle" 'BEGIN { printf "%.3f", s + 3 }')" || fail "the clock stands still"
 for key in minute hour day once; do expect_rings "$key" 1; done
 expect_rings again 0
 mapfile -t shown < <(visible_windows "$all_titles")
 (( ${#shown[@]} == 4 )) || fail "${#shown[@]} ring windows open, expected 4"
 
-closing=$(fake_now)
+closing=$(faketime_now)
 close_all
-closed=$(fake_now)
+closed=$(faketime_now)
 pass "closed them at $(show_time "$closed")"
 # Closed, each alarm waits for its next time: the minute's is the next half minute. Nothing is
 # replayed for the missed day in between.
@@ -119,9 +103,9 @@ expect_ring hour 2 Hourly "$(epoch '2027-01-05 07:15:01')" "$(epoch '2027-01-05 
 expect_ring again 1 Again "$(epoch '2027-01-05 07:15:01')" "$(epoch '2027-01-05 07:15:10')" >/dev/null
 wait_for 15 has_rung minute 3 || fail "the overdue minutely alarm did not ring"
 wait_for 15 clock_reached "$(epoch '2027-01-05 07:15:04')" || fail "the clock stands still"
-closing=$(fake_now)
+closing=$(faketime_now)
 close_all
-closed=$(fake_now)
+closed=$(faketime_now)
 expect_rings minute 3
 expect_rings once 1
 first=$(next_half_minute "$closing") next=$(next_half_minute "$closed")
@@ -129,9 +113,9 @@ pass "rang the daily, hourly and once alarms at 07:15 and closed them at $(show_
 
 # ---------------------------------------------------------------- ten minutes back
 faketime_set "$(date -u -d "@$(( ${closed%.*} - 600 ))" '+%F %T')" || fail "faketime"
-back=$(fake_now)
+back=$(faketime_now)
 below "$back" "$(epoch '2027-01-05 07:06:00')" || fail "the clock did not go back: $(show_time "$back")"
-wait_for 20 clock_reached "$(awk -v s="$back" 'BEGIN { printf "%.3f", s + 3 }')" || fail "the clock stands still at $(fake_now) (back at $back, $(cat $FAKETIME_TIMESTAMP_FILE))"
+wait_for 20 clock_reached "$(awk -v s="$back" 'BEGIN { printf "%.3f", s + 3 }')" || fail "the clock stands still at $(faketime_now) (back at $back, $(cat $FAKETIME_TIMESTAMP_FILE))"
 # Time passes up to and over 07:15 once more, short of the minutely alarm's next time.
 faketime_set "2027-01-05 07:14:57" || fail "faketime"
 wait_for 30 clock_reached "$(epoch '2027-01-05 07:15:07')" || fail "the clock stands still"
@@ -153,9 +137,6 @@ pass "the minutely alarm rang at $(show_time "$(nth_ring minute 4)"), after its 
 close_all
 
 kill -TERM "$pid"
-session_wait_exit 30 "$pid"
-status=$?
-forget_program_clock "$pid"
-(( status == 0 )) || fail "the program ended with $status on SIGTERM"
+expect_clean_exit 30 "$pid" "on SIGTERM"
 pass "SIGTERM ended the program with 0"
-echo "all passed"
+finish

@@ -8,8 +8,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/session.sh"
-source "$here/lib.sh"
+source "$here/../support/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 speed=480
@@ -32,41 +31,29 @@ if ldd "$program" | grep -q libasan; then
 fi
 
 session_start || fail "desktop session"
-openbox_no_focus_stealing || fail "openbox focus settings"
+session_openbox_no_focus_stealing || fail "openbox focus settings"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 make_tone "$work/beep.wav" 0.4 || fail "fixture"
 
-alarm() { # alarm <key> <type> <name> <time>
-    cat <<INI
-
-[alarm_$1]
-type=$2
-enabled=true
-name=$3
-message=$3 is ringing
-time=$4
-file_name=$work/beep.wav
-command_line=date '+%s.%N' >> '$work/fired-$1.txt'
-INI
-}
+sound=file_name=$work/beep.wav
 {
-    printf '[General]\nalarm_ids=minute, hour, day, once\n'
-    alarm minute 2 Minutely 2027-01-01T00:00:30
-    alarm hour 3 Hourly 2027-01-01T00:15:00
-    alarm day 4 Daily 2027-01-01T07:00:00
-    alarm once 1 Once 2027-01-04T12:00:00
+    ini_general minute hour day once
+    ini_ringing_alarm minute 2 Minutely 2027-01-01T00:00:30 "$work" "$sound"
+    ini_ringing_alarm hour 3 Hourly 2027-01-01T00:15:00 "$work" "$sound"
+    ini_ringing_alarm day 4 Daily 2027-01-01T07:00:00 "$work" "$sound"
+    ini_ringing_alarm once 1 Once 2027-01-04T12:00:00 "$work" "$sound"
 } >"$work/dorvell.ini"
 titles='^(Minutely|Hourly|Daily|Once)$'
 key_of() { case $1 in Minutely) echo minute ;; Hourly) echo hour ;; Daily) echo day ;; Once) echo once ;; esac; }
 # Snoozed instead of closed: the first ring of hour, day and once, and the 20th of minute.
 snooze_ring() { case $1 in minute) (( $2 == 20 )) ;; *) (( $2 == 1 )) ;; esac; }
 
-fast_clock_start "$start" "$speed" || fail "fake clock"
+faketime_start_fast "$start" "$speed" || fail "fake clock"
 cd "$work" || exit 1
-spawn_program "$program"
+session_spawn_program dorvell "$program"
 pid=$PROGRAM_PID
-wait_for 30 _program_clock_ready || fail "the program's fake clock did not start"
+program_now() { faketime_program_now "$pid"; }
+wait_for 30 faketime_program_clock_ready "$pid" || fail "the program's fake clock did not start"
 wait_tray_icon 60 dorvell >/dev/null || fail "no tray icon"
 loaded_by=$(program_now)
 pass "started at $(show_time "$loaded_by") on a clock running x$speed"
@@ -115,7 +102,7 @@ measure_at() { # the phase to measure in now, if any
 
 handled=0
 while :; do
-    _session_alive "$pid" || fail "the program died"
+    session_alive "$pid" || fail "the program died"
     now=$(program_now) || fail "reading the program's clock"
     below "$now" "$finish_epoch" || break
     mapfile -t shown < <(visible_windows "$titles")
@@ -153,10 +140,7 @@ zombies=$(lasting_zombies "$pid")
 stopped=$(program_now)
 kill -TERM "$pid"
 pass "handled $handled ring windows: minute ${rings[minute]}, hour ${rings[hour]}, day ${rings[day]}, once ${rings[once]}"
-session_wait_exit 60 "$pid"
-status=$?
-forget_program_clock "$pid"
-(( status == 0 )) || fail "the program ended with $status on SIGTERM"
+expect_clean_exit 60 "$pid" "on SIGTERM"
 pass "SIGTERM at $(show_time "$stopped") ended the program with 0"
 
 "$SESSION_PYTHON" "$here/day_check.py" --events "$events" --fired "$work" \
@@ -174,4 +158,4 @@ pass "at the end of the day: $(footprint late)"
 (( low[late.threads] <= low[early.threads] + 8 )) || fail "the program's threads piled up"
 (( low[late.fds] <= low[early.fds] + 12 )) || fail "the program's open files piled up"
 pass "no growth beyond $rss_margin_kb kB, no windows, threads or files piled up, no zombies"
-echo "all passed"
+finish

@@ -6,35 +6,19 @@
 #   tst_signals.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/session.sh"
-source "$here/lib.sh"
+source "$(dirname "$0")/../support/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 session_start || fail "desktop session"
 work=$SESSION_DIR/work
-mkdir -p "$work"
 ini=$work/dorvell.ini
 
 fresh_ini() {
-    cat >"$ini" <<INI
-[General]
-alarm_ids=alpha, beta
-
-[alarm_alpha]
-type=4
-enabled=true
-name=Alpha
-message=Morning
-time=2027-01-01T07:00:00
-
-[alarm_beta]
-type=1
-enabled=true
-name=Beta
-message=Dentist
-time=2030-05-06T10:00:00
-INI
+    {
+        ini_general alpha beta
+        ini_alarm alpha type=4 enabled=true name=Alpha message=Morning time=2027-01-01T07:00:00
+        ini_alarm beta type=1 enabled=true name=Beta message=Dentist time=2030-05-06T10:00:00
+    } >"$ini"
 }
 # record <key> <field>: the value stored in dorvell.ini.
 record() {
@@ -50,23 +34,17 @@ expect_record() { # expect_record <key> <field> <value> <when>
     value=$(record "$1" "$2")
     [[ $value == "$3" ]] || fail "$4: $1's $2 is '$value', not '$3'"
 }
-list_title='^Dorvell v[0-9.]+$'
 open_list() {
     local icon
     icon=$(wait_tray_icon 60 dorvell) || fail "no tray icon"
     tray_icon_click "$icon" 1 double
-    wait_for 20 visible_windows "$list_title" || fail "double-click did not show the list"
-    list=$(visible_windows "$list_title" | head -n1)
+    list=$(wait_window 20 "$LIST_TITLE") || fail "double-click did not show the list"
     xdotool windowactivate --sync "$list" >/dev/null || fail "activate the list"
 }
 # stop_with <signal>: send it, expect status 0 within a generous bound.
 stop_with() {
-    local status
     kill -"$1" "$pid" || fail "kill -$1"
-    session_wait_exit 30 "$pid"
-    status=$?
-    forget_program_clock "$pid"
-    (( status == 0 )) || fail "SIG$1 ended the program with $status"
+    expect_clean_exit 30 "$pid" "on SIG$1"
 }
 
 faketime_start "2027-03-10 12:00:00" || fail "faketime"
@@ -74,7 +52,7 @@ cd "$work" || exit 1
 
 # ---------------------------------------------------------------- SIGTERM over the editor
 fresh_ini
-spawn_program "$program"
+session_spawn_program dorvell "$program"
 pid=$PROGRAM_PID
 open_list
 # Space switches the current alarm, the first one, off; nothing is written yet.
@@ -95,7 +73,7 @@ pass "SIGTERM with the editor open: 0, the list's change saved, the editor's not
 
 # ---------------------------------------------------------------- SIGHUP over the add dialog
 fresh_ini
-spawn_program "$program"
+session_spawn_program dorvell "$program"
 pid=$PROGRAM_PID
 open_list
 keys alt+e
@@ -121,7 +99,7 @@ pass "SIGHUP with the add dialog open: 0, the accepted edit saved, the new alarm
 # ---------------------------------------------------------------- SIGINT over a ring window
 fresh_ini
 faketime_set "2027-03-10 06:59:57" || fail "faketime"
-spawn_program "$program"
+session_spawn_program dorvell "$program"
 pid=$PROGRAM_PID
 wait_window 30 Alpha >/dev/null || fail "the daily alarm did not ring at 07:00"
 open_list
@@ -130,4 +108,4 @@ stop_with INT
 expect_record alpha enabled false "after SIGINT"
 expect_record beta enabled true "after SIGINT"
 pass "SIGINT with a ring window and the list open: 0, the list's change saved"
-echo "all passed"
+finish

@@ -6,6 +6,7 @@
 #include "SignalWatcher.h"
 #include "Sound.h"
 #include "TestSupport.h"
+#include "Version.h"
 
 #include <QAbstractItemModel>
 #include <QMenu>
@@ -422,7 +423,7 @@ void DaemonTest::doubleClickShowsTheList()
         mDaemon.get(), "iconActivated",
         Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::DoubleClick));
     QVERIFY(list->isVisible());
-    QCOMPARE(list->windowTitle(), QString("Dorvell v1.1.10"));
+    QCOMPARE(list->windowTitle(), QStringLiteral("Dorvell v" DORVELL_VERSION));
     list->showMinimized();
     QMetaObject::invokeMethod(
         mDaemon.get(), "iconActivated",

@@ -6,6 +6,7 @@
 #include "MainWidget.h"
 #include "TestSupport.h"
 #include "Translations.h"
+#include "Version.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -105,7 +106,7 @@ void LanguageTest::listWindowInGerman()
     MainWidget list(file.settings.get(), &manager);
     list.show();
 
-    QCOMPARE(list.windowTitle(), QString("Dorvell v1.1.10"));
+    QCOMPARE(list.windowTitle(), QStringLiteral("Dorvell v" DORVELL_VERSION));
     QCOMPARE(list.findChild<QPushButton *>("addButton")->text(), QString("&Hinzufügen..."));
     QCOMPARE(list.findChild<QPushButton *>("editButton")->text(), QString("&Bearbeiten"));
     QCOMPARE(list.findChild<QPushButton *>("deleteButton")->text(), QString("&Löschen"));

@@ -4,6 +4,7 @@
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "TestSupport.h"
+#include "Version.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -89,7 +90,7 @@ void MainWidgetTest::emptyList()
     for (int column = 0; column < 4; ++column)
         headers << model()->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, QStringList({"On", "Name", "Type", "Next Run"}));
-    QCOMPARE(mList->windowTitle(), QString("Dorvell v1.1.10"));
+    QCOMPARE(mList->windowTitle(), QStringLiteral("Dorvell v" DORVELL_VERSION));
     QVERIFY(view()->alternatingRowColors());
     QVERIFY(!view()->rootIsDecorated());
 

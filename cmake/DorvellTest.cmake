@@ -1,0 +1,47 @@
+# dorvell_add_test: the one way a test is declared.
+#
+#   dorvell_add_test(<name>
+#     [SOURCES <file>...]        a QtTest executable of that name, linked with the program's
+#                                library and tests/support; run as it is unless COMMAND is given
+#     [COMMAND <command>...]     what ctest runs (a script, with $<TARGET_FILE:...> arguments)
+#     LABELS <label>...          unit, reliability, desktop, e2e, endurance, packaging
+#     [ENVIRONMENT <NAME=value>...]
+#     [TIMEOUT <seconds>] [RUN_SERIAL] [SKIP_RETURN_CODE <code>])
+#
+# Every test sees DORVELL_VERSION, the project's version: the scripts look for the list window
+# by its title "Dorvell v<version>". A QtTest executable also runs on Qt's offscreen platform
+# in the C.UTF-8 locale, unless its COMMAND brings a desktop of its own.
+function(dorvell_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE"
+    "SOURCES;COMMAND;LABELS;ENVIRONMENT")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "dorvell_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_LABELS)
+    message(FATAL_ERROR "dorvell_add_test(${name}): LABELS is required")
+  endif()
+  set(environment "DORVELL_VERSION=${PROJECT_VERSION}" ${arg_ENVIRONMENT})
+  if(arg_SOURCES)
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE dorvell_core Qt5::Test)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    if(NOT arg_COMMAND)
+      set(arg_COMMAND ${name})
+      list(APPEND environment "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+    endif()
+  endif()
+  if(NOT arg_COMMAND)
+    message(FATAL_ERROR "dorvell_add_test(${name}): give SOURCES or COMMAND")
+  endif()
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}" ENVIRONMENT "${environment}")
+  if(arg_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+  if(arg_RUN_SERIAL)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+  endif()
+  if(DEFINED arg_SKIP_RETURN_CODE)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${arg_SKIP_RETURN_CODE})
+  endif()
+endfunction()
