@@ -159,6 +159,16 @@ private:
 
 // Sets the local time zone for one scope, as a user's TZ would; QDateTime and the C library
 // read TZ afresh on each conversion.
+// A moment named in UTC as "yyyy-MM-dd hh:mm:ss": where the clocks go back, both passes of the
+// repeated hour can be named this way.
+inline QDateTime utc(const QString &text)
+{
+    QDateTime result = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    result.setTimeSpec(Qt::UTC);
+    Q_ASSERT(result.isValid());
+    return result;
+}
+
 class TimeZoneScope
 {
 public:

@@ -12,16 +12,6 @@ Q_DECLARE_METATYPE(dorvell::AlarmType)
 
 namespace {
 
-// A moment named in UTC, so that both passes of an hour the clocks go back over can be told
-// apart: "2026-10-25 00:30" is 02:30 summer time in Berlin, "2026-10-25 01:30" 02:30 winter time.
-QDateTime utc(const QString &text)
-{
-    QDateTime result = QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss");
-    result.setTimeSpec(Qt::UTC);
-    Q_ASSERT(result.isValid());
-    return result;
-}
-
 QString utcText(qint64 msecs)
 {
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString("yyyy-MM-dd hh:mm:ss");

@@ -227,43 +227,11 @@ void DaemonTest::dueBoundary()
     QCOMPARE(mDaemon->alarmManager()->alarm("a")->isRunning(), fires);
 }
 
-namespace {
-
-// Sets the local time zone for one scope, as a user's TZ would.
-class LocalZone
-{
-public:
-    explicit LocalZone(const QByteArray &zone)
-        : mOld(qgetenv("TZ")), mHadOld(qEnvironmentVariableIsSet("TZ"))
-    {
-        set(zone);
-    }
-    ~LocalZone()
-    {
-        if (mHadOld)
-            set(mOld);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    void set(const QByteArray &zone)
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-
-private:
-    QByteArray mOld;
-    bool mHadOld;
-};
-
-} // namespace
-
 // The tick keeps next runs in milliseconds between ticks; whatever the clock and the next run,
 // an alarm fires exactly when QDateTime::secsTo says the next run is a whole second past.
 void DaemonTest::dueMeansSecsToIsNegative()
 {
-    LocalZone zone("Europe/Berlin");
+    TimeZoneScope zone("Europe/Berlin");
     prepare({makeAlarm("a")});
     const AlarmPtr alarm = mDaemon->alarmManager()->alarm("a");
     // Around midnight, both DST changes of 2026 and a date before 1970, with odd milliseconds.
@@ -299,7 +267,7 @@ void DaemonTest::dueMeansSecsToIsNegative()
 // time lies at another moment, and the check must follow.
 void DaemonTest::dueFollowsAChangeOfTimeZone()
 {
-    LocalZone zone("Europe/Berlin");
+    TimeZoneScope zone("Europe/Berlin");
     prepare({makeAlarm("a")});
     const AlarmPtr alarm = mDaemon->alarmManager()->alarm("a");
     const QDate day(2026, 7, 14);

@@ -9,14 +9,6 @@ using namespace dorvell::test;
 
 namespace {
 
-QDateTime utc(const QString &text)
-{
-    QDateTime result = QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss");
-    result.setTimeSpec(Qt::UTC);
-    Q_ASSERT(result.isValid());
-    return result;
-}
-
 QString utcText(qint64 msecs)
 {
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString("yyyy-MM-dd hh:mm:ss.zzz");
