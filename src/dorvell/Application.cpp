@@ -13,6 +13,12 @@ void prepareHighDpi()
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }
 
+void prepareWindowSystem()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("dorvell"));

@@ -7,6 +7,13 @@ namespace dorvell {
 // and icons take their "@2x" images there. Qt reads both only before the QApplication exists.
 void prepareHighDpi();
 
+// Keeps OpenGL out of the program on X11: it draws every window with Qt's raster engine, but
+// Qt's X11 platform loads its GLX integration, and with it Mesa's drivers, when the first
+// window is made: about 50 MB more for the rest of the run and tens of milliseconds on the way
+// to the first window. A QT_XCB_GL_INTEGRATION set by the user is left as it is. Before the
+// QApplication exists.
+void prepareWindowSystem();
+
 // Application-wide settings made once at start-up, after the QApplication exists: the program
 // keeps running with every window closed, windows and the tray show the clock, and Phonon's
 // state type is known to the meta-type system; screen readers learn the roles of its windows.

@@ -14,6 +14,7 @@
 int main(int argc, char **argv)
 {
     dorvell::prepareHighDpi();
+    dorvell::prepareWindowSystem();
     QApplication application(argc, argv);
     // First, so that --help and every later message speak the user's language.
     dorvell::installTranslations();

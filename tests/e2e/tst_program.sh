@@ -50,6 +50,12 @@ wait_for 10 no_window "Wake up" || fail "the ring window did not close"
 tray_icon_click "$icon" 1 double
 list=$(wait_window 20 "$LIST_TITLE") || fail "double-click did not show the list"
 pass "double-click shows the list"
+# Its windows are drawn without OpenGL: Mesa's drivers would add some 50 MB to the program.
+[[ -r /proc/$app/maps ]] || fail "no memory map of the program"
+if grep -qE 'swrast_dri|libGLX_mesa|libLLVM' "/proc/$app/maps"; then
+    fail "showing windows loaded OpenGL: $(grep -oE '[^/]*(dri|mesa|LLVM)[^/ ]*' "/proc/$app/maps" | sort -u | tr '\n' ' ')"
+fi
+pass "ring windows and the list are shown without loading OpenGL"
 grep -q '^\[main_widget\]' "$work/dorvell.ini" && fail "the list's geometry was written early"
 xdotool windowactivate --sync "$list" key --clearmodifiers space alt+c || fail "list keys"
 wait_for 10 grep -q '^enabled=false' "$work/dorvell.ini" || fail "closing the list did not save"
