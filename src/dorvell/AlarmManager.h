@@ -167,7 +167,12 @@ private:
         qint64 moments[2];
         if (wallclock::occurrences(wallclock::wall(stored.date(), stored.time()), moments) == 0)
             return stored;
-        return wallclock::toLocal(moments[0]);
+        // Far beyond the zone's known rules Qt and the C library may give one wall time
+        // different offsets; the wall time is what the user chose, so it is never moved.
+        const QDateTime first = wallclock::toLocal(moments[0]);
+        if (first.date() != stored.date() || first.time() != stored.time())
+            return stored;
+        return first;
     }
 
     static QList<QPair<QString, QVariant>> recordValues(const Alarm &alarm)
