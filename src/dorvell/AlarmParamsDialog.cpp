@@ -94,11 +94,11 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
     QDateTimeEdit *edit = mUi->dateTimeEdit;
     // A countdown is a duration, held in UTC so that no hour of it is skipped or repeated on
     // a day clocks change; every other type holds a local date and time.
-    const Qt::TimeSpec spec = type == ALARM_COUNTDOWN ? Qt::UTC : Qt::LocalTime;
-    if (edit->timeSpec() != spec) {
+    const Qt::TimeSpec heldAs = type == ALARM_COUNTDOWN ? Qt::UTC : Qt::LocalTime;
+    if (edit->timeSpec() != heldAs) {
         const QDateTime held = edit->dateTime();
-        edit->setTimeSpec(spec);
-        edit->setDateTime(QDateTime(held.date(), held.time(), spec));
+        edit->setTimeSpec(heldAs);
+        edit->setDateTime(QDateTime(held.date(), held.time(), heldAs));
     }
     // A display format without a date pins the date range to the shown day; undo that first.
     edit->setMaximumDate(QDate(7999, 12, 31));
