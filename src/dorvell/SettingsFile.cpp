@@ -44,7 +44,8 @@ public:
         if (mMemory >= 0)
             mPath = QStringLiteral("/proc/self/fd/%1").arg(mMemory);
         else
-            mError += QStringLiteral("; in memory: ") + QString::fromLocal8Bit(std::strerror(errno));
+            mError +=
+                QStringLiteral("; in memory: ") + QString::fromLocal8Bit(std::strerror(errno));
     }
     ~ScratchIniFile()
     {
@@ -142,8 +143,7 @@ QSettings::Format setAsideFormat()
         [](QIODevice &device, QSettings::SettingsMap &values) {
             const QFile *file = qobject_cast<const QFile *>(&device);
             const SetAsideFile setAside =
-                file ? setAsideFiles().value(QFileInfo(*file).absoluteFilePath())
-                     : SetAsideFile();
+                file ? setAsideFiles().value(QFileInfo(*file).absoluteFilePath()) : SetAsideFile();
             if (!setAside.cleaned) {
                 values = setAside.values;
                 return true;
@@ -153,12 +153,11 @@ QSettings::Format setAsideFormat()
         },
         [](QIODevice &device, const QSettings::SettingsMap &values) {
             const QFileDevice *file = qobject_cast<const QFileDevice *>(&device);
-            if (!file || !setAsideFiles().value(QFileInfo(file->fileName()).absoluteFilePath())
-                              .cleaned)
+            if (!file ||
+                !setAsideFiles().value(QFileInfo(file->fileName()).absoluteFilePath()).cleaned)
                 return false;
             QByteArray contents;
-            return writeIniValues(values, contents) &&
-                   device.write(contents) == contents.size();
+            return writeIniValues(values, contents) && device.write(contents) == contents.size();
         });
     return format;
 }

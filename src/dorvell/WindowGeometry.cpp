@@ -98,7 +98,8 @@ protected:
              event->type() == QEvent::Show) &&
             mWindow->isVisible() && !marginsOf(mWindow).isNull()) {
             // Queued: the window may still be in the middle of its own geometry change.
-            QMetaObject::invokeMethod(this, [this] { check(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { check(); }, Qt::QueuedConnection);
             mWindow->removeEventFilter(this);
         }
         return false;
@@ -141,9 +142,9 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
     // its title bar or its buttons out of reach: it gets no more than the screen has room for,
     // frame included.
     const QMargins frame = expectedFrame(window);
-    const QRect area = availableArea(storedPosition.isValid()
-                                         ? screenShowing(storedPosition.toPoint(), storedSize)
-                                         : QGuiApplication::primaryScreen());
+    const QRect area =
+        availableArea(storedPosition.isValid() ? screenShowing(storedPosition.toPoint(), storedSize)
+                                               : QGuiApplication::primaryScreen());
     QSize size = storedSize;
     if (!area.isEmpty())
         size = size.boundedTo(area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
@@ -154,10 +155,9 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
     QPoint centre;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         centre = screen->geometry().center();
-    QPoint position =
-        storedPosition.isValid()
-            ? storedPosition.toPoint()
-            : centre - QPoint(qRound(reference.width() / 2.0), qRound(reference.height() / 2.0));
+    QPoint position = storedPosition.isValid() ? storedPosition.toPoint()
+                                               : centre - QPoint(qRound(reference.width() / 2.0),
+                                                                 qRound(reference.height() / 2.0));
     // Before the window is shown its frame is not known; its client size stands in for it.
     if (!isMostlyOnAScreen(position, window->size()))
         position = centre - QPoint(qRound(window->width() / 2.0), qRound(window->height() / 2.0));
@@ -169,8 +169,8 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
         const QSize outer = window->size().grownBy(frame);
         position.setY(qBound(on.top(), position.y(), qMax(on.top(), on.bottom() - frame.top())));
         if (bounded) {
-            position.setX(qBound(on.left(), position.x(),
-                                 qMax(on.left(), on.right() + 1 - outer.width())));
+            position.setX(
+                qBound(on.left(), position.x(), qMax(on.left(), on.right() + 1 - outer.width())));
             position.setY(qMin(position.y(), qMax(on.top(), on.bottom() + 1 - outer.height())));
         }
     }
