@@ -3,6 +3,7 @@
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Clock.h"
+#include "SettingsFile.h"
 #include "Version.h"
 #include "ui_MainWidget.h"
 
@@ -245,6 +246,9 @@ QString MainWidget::settingsFilePath() const
 
 bool MainWidget::saveAlarms()
 {
+    // A settings file that could not be rewritten at start-up may have become writable since;
+    // every failed save promised the user another try.
+    retrySettingsFileRepair(mSettings);
     return mAlarmManager->save();
 }
 

@@ -28,65 +28,155 @@ QString keyList(const QStringList &keys)
     return names.join(QStringLiteral(", "));
 }
 
-// The values of settings text as Qt's INI reader gives them. Qt reads only files: the text goes
-// into a temporary file, or into one in memory when the temporary folder takes none, which is
-// gone again once read.
+// A scratch file for Qt's INI reader and writer, which work on files only: a temporary file,
+// or one in memory when the temporary folder takes none. Gone again when this goes.
+class ScratchIniFile
+{
+public:
+    ScratchIniFile() : mFile(QDir::tempPath() + QStringLiteral("/dorvell-XXXXXX.ini"))
+    {
+        if (mFile.open()) {
+            mPath = mFile.fileName();
+            return;
+        }
+        mError = mFile.errorString();
+        mMemory = ::memfd_create("dorvell.ini", MFD_CLOEXEC);
+        if (mMemory >= 0)
+            mPath = QStringLiteral("/proc/self/fd/%1").arg(mMemory);
+        else
+            mError +=
+                QStringLiteral("; in memory: ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~ScratchIniFile()
+    {
+        if (mMemory >= 0)
+            ::close(mMemory);
+    }
+
+    // Empty when no scratch file could be made; `error()` tells why.
+    QString path() const { return mPath; }
+    QString error() const { return mError; }
+
+    bool write(const QByteArray &contents)
+    {
+        QFile file(mPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            file.write(contents) == contents.size() && file.flush())
+            return true;
+        mError = file.errorString();
+        return false;
+    }
+
+private:
+    QTemporaryFile mFile;
+    QString mPath;
+    QString mError;
+    int mMemory = -1;
+};
+
+// The values of settings text as Qt's INI reader gives them.
 bool readIniValues(const QByteArray &contents, QSettings::SettingsMap &values, QString &error)
 {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/dorvell-XXXXXX.ini"));
-    QString path;
-    int memory = -1;
-    if (file.open() && file.write(contents) == contents.size() && file.flush()) {
-        path = file.fileName();
-    } else {
-        error = file.errorString();
-        memory = ::memfd_create("dorvell.ini", MFD_CLOEXEC);
-        if (memory < 0 || ::write(memory, contents.constData(), size_t(contents.size())) !=
-                              ssize_t(contents.size())) {
-            error += QStringLiteral("; in memory: ") + QString::fromLocal8Bit(std::strerror(errno));
-            if (memory >= 0)
-                ::close(memory);
-            return false;
-        }
-        path = QStringLiteral("/proc/self/fd/%1").arg(memory);
+    ScratchIniFile scratch;
+    if (scratch.path().isEmpty() || !scratch.write(contents)) {
+        error = scratch.error();
+        return false;
     }
-    bool read = false;
-    {
-        const QSettings settings(path, QSettings::IniFormat);
-        for (const QString &key : settings.allKeys())
-            values.insert(key, settings.value(key));
-        read = settings.status() == QSettings::NoError;
-        if (!read)
-            error = QStringLiteral("the copy could not be read");
-    }
-    if (memory >= 0)
-        ::close(memory);
-    return read;
+    const QSettings settings(scratch.path(), QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    if (settings.status() == QSettings::NoError)
+        return true;
+    error = QStringLiteral("the copy could not be read");
+    return false;
 }
 
-// The values read for a file whose unreadable values could not be taken out of it, by its full
-// path.
-QHash<QString, QSettings::SettingsMap> &setAsideValues()
+// Settings text as Qt's INI writer makes it of these values.
+bool writeIniValues(const QSettings::SettingsMap &values, QByteArray &contents)
 {
-    static QHash<QString, QSettings::SettingsMap> values;
-    return values;
+    ScratchIniFile scratch;
+    if (scratch.path().isEmpty())
+        return false;
+    {
+        QSettings settings(scratch.path(), QSettings::IniFormat);
+        // A file in memory cannot be replaced by a new one; it is written over.
+        settings.setAtomicSyncRequired(false);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            settings.setValue(value.key(), value.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile file(scratch.path());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    contents = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
-// Settings over such a file: they read the values kept for it in setAsideValues() (Qt would not
-// survive the file itself), and every save fails, so that it is reported as one: nothing may
-// seem saved that does not reach the file.
+// A file whose unreadable values could not be taken out of it at start-up.
+struct SetAsideFile
+{
+    // Its values without those, as they were read then.
+    QSettings::SettingsMap values;
+    // False when not even they could be read: the program runs without the file's settings.
+    bool read = false;
+    // Taken out since (or gone by other hands): the file is Qt's plain INI again.
+    bool cleaned = false;
+};
+
+// By the file's full path.
+QHash<QString, SetAsideFile> &setAsideFiles()
+{
+    static QHash<QString, SetAsideFile> files;
+    return files;
+}
+
+// Settings over such a file. Until the values can be taken out of the file, they read the
+// values kept in setAsideFiles() (Qt would not survive the file itself), and every save fails,
+// so that it is reported as one: nothing may seem saved that does not reach the file. Once the
+// file has been cleaned, they read and write it as Qt's INI format does.
 QSettings::Format setAsideFormat()
 {
     static const QSettings::Format format = QSettings::registerFormat(
         QStringLiteral("ini"),
         [](QIODevice &device, QSettings::SettingsMap &values) {
             const QFile *file = qobject_cast<const QFile *>(&device);
-            values = file ? setAsideValues().value(QFileInfo(*file).absoluteFilePath())
-                          : QSettings::SettingsMap();
-            return true;
+            const SetAsideFile setAside =
+                file ? setAsideFiles().value(QFileInfo(*file).absoluteFilePath()) : SetAsideFile();
+            if (!setAside.cleaned) {
+                values = setAside.values;
+                return true;
+            }
+            QString error;
+            return readIniValues(device.readAll(), values, error);
         },
-        [](QIODevice &, const QSettings::SettingsMap &) { return false; });
+        [](QIODevice &device, const QSettings::SettingsMap &values) {
+            const QFileDevice *file = qobject_cast<const QFileDevice *>(&device);
+            if (!file ||
+                !setAsideFiles().value(QFileInfo(file->fileName()).absoluteFilePath()).cleaned)
+                return false;
+            QByteArray contents;
+            return writeIniValues(values, contents) && device.write(contents) == contents.size();
+        });
     return format;
+}
+
+QString rewrittenMessage(const SettingsFileGuardResult &guard, const QString &file)
+{
+    return QStringLiteral("the values of %1 in \"%2\" could not be read and were left out; the "
+                          "original file is kept as \"%3\"")
+        .arg(keyList(guard.droppedKeys), file, QFileInfo(guard.keptAsPath).absoluteFilePath());
+}
+
+void tell(const QString &message, QStringList *messages)
+{
+    if (message.isEmpty())
+        return;
+    if (messages)
+        messages->append(message);
+    else
+        std::fprintf(stderr, "dorvell: %s\n", qPrintable(message));
 }
 
 // A program killed while it cleared away a stale lock file leaves "<file>.lock.rmlock" behind,
@@ -115,19 +205,17 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
         const QString file = QFileInfo(path).absoluteFilePath();
         const QString keys = keyList(guard.droppedKeys);
         if (guard.isRewritten()) {
-            message = QStringLiteral("the values of %1 in \"%2\" could not be read and were left "
-                                     "out; the original file is kept as \"%3\"")
-                          .arg(keys, file, QFileInfo(guard.keptAsPath).absoluteFilePath());
+            message = rewrittenMessage(guard, file);
         } else {
-            QSettings::SettingsMap values;
+            SetAsideFile setAside;
             QString readError;
             format = setAsideFormat();
-            if (readIniValues(guard.cleanedContents, values, readError)) {
+            setAside.read = readIniValues(guard.cleanedContents, setAside.values, readError);
+            if (setAside.read) {
                 message = QStringLiteral("the values of %1 in \"%2\" could not be read, and the "
                                          "file could not be rewritten without them (%3); the "
-                                         "settings are read without them, and no change can be "
-                                         "saved to the file before it can be rewritten at a "
-                                         "later start")
+                                         "settings are read without them, and changes are saved "
+                                         "to the file once it can be rewritten")
                               .arg(keys, file, guard.errorString);
             } else {
                 message = QStringLiteral("the values of %1 in \"%2\" could not be read, and "
@@ -135,15 +223,10 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
                                          "them (%3; %4); the program starts without its settings")
                               .arg(keys, file, guard.errorString, readError);
             }
-            setAsideValues().insert(file, values);
+            setAsideFiles().insert(file, setAside);
         }
     }
-    if (!message.isEmpty()) {
-        if (messages)
-            messages->append(message);
-        else
-            std::fprintf(stderr, "dorvell: %s\n", qPrintable(message));
-    }
+    tell(message, messages);
     std::unique_ptr<QSettings> settings(new QSettings(path, format));
     // A file that starts with a byte order mark is read as UTF-8, and Qt writes it back in
     // UTF-8 without the mark, so the next start reads it as Latin-1: text and encoded times
@@ -153,6 +236,28 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
         settings->setIniCodec(static_cast<QTextCodec *>(nullptr));
     }
     return settings;
+}
+
+bool retrySettingsFileRepair(QSettings *settings, QStringList *messages)
+{
+    const QString file = QFileInfo(settings->fileName()).absoluteFilePath();
+    if (settings->format() != setAsideFormat() || !setAsideFiles().contains(file))
+        return true;
+    SetAsideFile &setAside = setAsideFiles()[file];
+    if (setAside.cleaned)
+        return true;
+    // Without the file's own values a save would write an id list that leaves out every
+    // alarm the program could not read.
+    if (!setAside.read)
+        return false;
+    const SettingsFileGuardResult guard = guardSettingsFile(settings->fileName());
+    if (guard.hasDropped() && !guard.isRewritten())
+        return false;
+    if (guard.isRewritten())
+        tell(rewrittenMessage(guard, file), messages);
+    // The file's size and time have changed, so the settings read it again before they write.
+    setAside.cleaned = true;
+    return true;
 }
 
 } // namespace dorvell

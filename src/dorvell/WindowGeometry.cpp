@@ -1,8 +1,11 @@
 #include "WindowGeometry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 
 namespace dorvell {
@@ -14,6 +17,24 @@ namespace {
 qint64 overlap(qint64 a, qint64 length, qint64 b, qint64 otherLength)
 {
     return qMax<qint64>(0, qMin(a + length, b + otherLength) - qMax(a, b));
+}
+
+// The screen that shows the most of a window at `position` of `size`; the primary screen when
+// none shows any of it.
+QScreen *screenShowing(const QPoint &position, const QSize &size)
+{
+    QScreen *best = QGuiApplication::primaryScreen();
+    qint64 bestShown = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect on = screen->geometry();
+        const qint64 shown = overlap(position.x(), size.width(), on.x(), on.width()) *
+                             overlap(position.y(), size.height(), on.y(), on.height());
+        if (shown > bestShown) {
+            best = screen;
+            bestShown = shown;
+        }
+    }
+    return best;
 }
 
 // True when at least half of a window at `position` of `size` lies on one screen. A window
@@ -31,24 +52,131 @@ bool isMostlyOnAScreen(const QPoint &position, const QSize &size)
     return false;
 }
 
+QMargins marginsOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+// The frame the window manager will put round a window, which is known only once the window is
+// shown: that of another shown window, or else a generous guess from the style's title bar.
+QMargins expectedFrame(const QWidget *window)
+{
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && !marginsOf(other).isNull())
+            return marginsOf(other);
+    }
+    const int border = qMax(4, window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    const int title = 2 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QMargins(border, title, border, border);
+}
+
+// The available area of `screen`: without the panels and docks that keep room for themselves.
+QRect availableArea(const QScreen *screen)
+{
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Once the window manager has framed the window, the frame itself must fit the screen's
+// available area, and its title bar must lie on it. The frame guessed before showing may have
+// been too small for that; this sets it right, once, when the real frame is known.
+class FrameCheck : public QObject
+{
+public:
+    explicit FrameCheck(QWidget *window) : QObject(window), mWindow(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mWindow &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+             event->type() == QEvent::Show) &&
+            mWindow->isVisible() && !marginsOf(mWindow).isNull()) {
+            // Queued: the window may still be in the middle of its own geometry change.
+            QMetaObject::invokeMethod(
+                this, [this] { check(); }, Qt::QueuedConnection);
+            mWindow->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    void check()
+    {
+        const QRect frame = mWindow->frameGeometry();
+        const QRect area = availableArea(screenShowing(frame.topLeft(), frame.size()));
+        if (area.isEmpty()) {
+            deleteLater();
+            return;
+        }
+        const QSize tooBig = (frame.size() - area.size()).expandedTo(QSize(0, 0));
+        if (tooBig.width() > 0 || tooBig.height() > 0)
+            mWindow->resize(mWindow->size() - tooBig);
+        QPoint position = frame.topLeft();
+        if (tooBig.width() > 0)
+            position.setX(area.left());
+        if (tooBig.height() > 0 || position.y() < area.top())
+            position.setY(area.top());
+        if (position != frame.topLeft())
+            mWindow->move(position);
+        deleteLater();
+    }
+
+    QWidget *mWindow;
+};
+
 } // namespace
 
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                            const QString &positionKey, const QSize &referenceSize)
 {
-    window->resize(settings->value(sizeKey, window->size()).toSize());
+    const QSize storedSize = settings->value(sizeKey, window->size()).toSize();
+    const QVariant storedPosition = settings->value(positionKey);
+
+    // A window larger than its screen (stored on a bigger monitor, or by hand) would open with
+    // its title bar or its buttons out of reach: it gets no more than the screen has room for,
+    // frame included.
+    const QMargins frame = expectedFrame(window);
+    const QRect area =
+        availableArea(storedPosition.isValid() ? screenShowing(storedPosition.toPoint(), storedSize)
+                                               : QGuiApplication::primaryScreen());
+    QSize size = storedSize;
+    if (!area.isEmpty())
+        size = size.boundedTo(area.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
+    window->resize(size);
+    const bool bounded = size != storedSize;
 
     const QSize reference = referenceSize.isValid() ? referenceSize : window->size();
     QPoint centre;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         centre = screen->geometry().center();
-    const QPoint defaultPosition =
-        centre - QPoint(qRound(reference.width() / 2.0), qRound(reference.height() / 2.0));
-    QPoint position = settings->value(positionKey, defaultPosition).toPoint();
+    QPoint position = storedPosition.isValid() ? storedPosition.toPoint()
+                                               : centre - QPoint(qRound(reference.width() / 2.0),
+                                                                 qRound(reference.height() / 2.0));
     // Before the window is shown its frame is not known; its client size stands in for it.
     if (!isMostlyOnAScreen(position, window->size()))
         position = centre - QPoint(qRound(window->width() / 2.0), qRound(window->height() / 2.0));
+
+    // The title bar lands on the screen, below any panel at its top; a window that had to be
+    // made smaller lies wholly on it.
+    const QRect on = availableArea(screenShowing(position, window->size()));
+    if (!on.isEmpty()) {
+        const QSize outer = window->size().grownBy(frame);
+        position.setY(qBound(on.top(), position.y(), qMax(on.top(), on.bottom() - frame.top())));
+        if (bounded) {
+            position.setX(
+                qBound(on.left(), position.x(), qMax(on.left(), on.right() + 1 - outer.width())));
+            position.setY(qMin(position.y(), qMax(on.top(), on.bottom() + 1 - outer.height())));
+        }
+    }
     window->move(position);
+    if (platformReportsWindowPositions())
+        new FrameCheck(window);
 }
 
 bool platformReportsWindowPositions()

@@ -34,7 +34,10 @@ protected:
 // Resizes the window to its stored size (default: its current size), then moves it to its
 // stored position (default: centred on the primary screen for a window of `referenceSize`;
 // an invalid reference size means the window's restored size). A window that would then lie
-// mostly off every screen is centred on the primary screen instead.
+// mostly off every screen is centred on the primary screen instead. Wherever it goes, its title
+// bar lands within the screen's available area (below a panel at the top); a stored size larger
+// than that area is made to fit it, frame included, and such a window lies wholly on it. The
+// frame is known only once the window is shown: it is checked again then.
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                            const QString &positionKey, const QSize &referenceSize = QSize());
 

@@ -9,7 +9,9 @@
 //
 // A settings file with a value that Qt does not survive, on such storage, cannot be rewritten
 // without it: the program reads it without that value, leaves the file as it was, and reports
-// every save as failed.
+// every save as failed until the fault is gone; then the next save (closing the list, Quit or a
+// termination signal) rewrites the file without the value, keeps the old one beside it, and
+// writes the edits.
 //
 // The faults are made with mounts, as root: root ignores permission bits. The test runs in a
 // mount namespace of its own, entered before any thread starts, so that every mount goes away
@@ -41,6 +43,9 @@ using namespace dorvell::test;
 namespace {
 
 enum Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk, NearlyFullDisk, FileNotReplaceable };
+
+// How a save is asked for.
+enum SaveRoute { CloseTheList, QuitFromTheTray, TerminationSignal };
 
 QString errnoText()
 {
@@ -187,8 +192,8 @@ private slots:
     void quitFromTheTray();
     void terminationSignal_data() { faults(); }
     void terminationSignal();
-    void unreadableValueNotRewritten_data() { faults(); }
-    void unreadableValueNotRewritten();
+    void unreadableValueSavedOnceWritable_data();
+    void unreadableValueSavedOnceWritable();
     void unreadableValueAndNowhereToWrite();
 
 private:
@@ -200,6 +205,8 @@ private:
     void startDaemon();
     void startDaemonOn(QSettings *settings);
     void addUnreadableValue();
+    bool saveThrough(SaveRoute route, QString &report);
+    void checkCleanedAndSaved(const QStringList &edited);
 
     QString folder() const { return mDisk->filePath(QStringLiteral("work")); }
     QString path() const { return folder() + QStringLiteral("/dorvell.ini"); }
@@ -479,9 +486,97 @@ void StorageFaultsTest::addUnreadableValue()
     mBefore = contents(path());
 }
 
-void StorageFaultsTest::unreadableValueNotRewritten()
+void StorageFaultsTest::unreadableValueSavedOnceWritable_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("route");
+    const QList<QPair<const char *, Fault>> faultRows = {
+        {"read-only file", ReadOnlyFile},
+        {"read-only folder", ReadOnlyFolder},
+        {"full file system", FullDisk},
+        {"too little room left", NearlyFullDisk},
+        {"file cannot be replaced", FileNotReplaceable}};
+    const QList<QPair<const char *, SaveRoute>> routes = {
+        {"closing the list", CloseTheList},
+        {"Quit", QuitFromTheTray},
+        {"termination signal", TerminationSignal}};
+    for (const auto &fault : faultRows) {
+        for (const auto &route : routes) {
+            QTest::addRow("%s, then %s", fault.first, route.first)
+                << int(fault.second) << int(route.second);
+        }
+    }
+}
+
+// Saves as the user or the session asks for it; true when it was not reported as failed.
+// `report` is what was said: the message box's text, or the standard error.
+bool StorageFaultsTest::saveThrough(SaveRoute route, QString &report)
+{
+    switch (route) {
+    case CloseTheList: {
+        MainWidget *list = mDaemon->mainWidget();
+        list->show();
+        StderrCapture capture;
+        list->close();
+        report = capture.text();
+        QMessageBox *box = list->findChild<QMessageBox *>(QStringLiteral("saveErrorBox"));
+        if (!box)
+            return true;
+        report += box->text();
+        delete box;
+        return false;
+    }
+    case QuitFromTheTray: {
+        QString text;
+        auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            box->accept();
+        });
+        StderrCapture capture;
+        QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
+        QCoreApplication::exec();
+        report = capture.text() + text;
+        return !*seen;
+    }
+    case TerminationSignal: {
+        StderrCapture capture;
+        QTimer::singleShot(0, mDaemon.get(), [this] { mDaemon->quitOnSignal(SIGTERM); });
+        QCoreApplication::exec();
+        report = capture.text();
+        return !report.contains(QStringLiteral("could not be written"));
+    }
+    }
+    return false;
+}
+
+// The edits are on disk, in a file without the unreadable value that loads completely; the
+// file as it was lies beside it; a fresh start finds nothing to take out.
+void StorageFaultsTest::checkCleanedAndSaved(const QStringList &edited)
+{
+    QCOMPARE(recordsOnDisk(path()), edited);
+    const QByteArray now = contents(path());
+    QVERIFY2(!now.contains("Xerlin") && !now.contains("[other]"), now.constData());
+    const QStringList kept =
+        QDir(folder()).entryList({QStringLiteral("dorvell.ini.unreadable-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(contents(folder() + QLatin1Char('/') + kept.first()), mBefore);
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("dorvell.ini"), kept.first()}));
+    for (const AlarmPtr &alarm : mDaemon->alarmManager()->alarms())
+        QVERIFY(!alarm->isChanged());
+    QStringList messages;
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("dorvell.ini"));
+    QVERIFY(QFile::copy(path(), copy));
+    openSettings(copy, &messages);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+}
+
+void StorageFaultsTest::unreadableValueSavedOnceWritable()
 {
     QFETCH(int, fault);
+    QFETCH(int, route);
     addUnreadableValue();
     makeFault(Fault(fault));
     QString text;
@@ -496,19 +591,42 @@ void StorageFaultsTest::unreadableValueNotRewritten()
                                             "without them (")
                                  .arg(path())),
              qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("; the settings are read without them, and no change "
-                                          "can be saved to the file before it can be rewritten "
-                                          "at a later start\n")),
+    QVERIFY2(text.endsWith(QStringLiteral("; the settings are read without them, and changes are "
+                                          "saved to the file once it can be rewritten\n")),
              qPrintable(text));
     QCOMPARE(text.count(QLatin1Char('\n')), 1);
 
     startDaemonOn(mSettings.get());
     checkNothingDamaged();
     checkSavesFailAndAreReported();
-    // Nothing is saved elsewhere in the meantime, not even once the fault is gone: the file
-    // can only be rewritten without the value at the next start.
+    // The user switches an alarm off; while the fault lasts, no way of saving gets through.
+    const AlarmPtr switchedOff = mDaemon->alarmManager()->alarms().at(2);
+    QVERIFY(switchedOff->isEnabled());
+    switchedOff->setEnabled(false);
+    const QStringList edited = recordsText(mDaemon->alarmManager()->alarms());
+    QString report;
+    QVERIFY(!saveThrough(SaveRoute(route), report));
+    QVERIFY2(report.contains(path()), qPrintable(report));
+    checkNothingDamaged();
+    QVERIFY(switchedOff->isChanged());
+
+    // The fault is gone: the next save keeps its promise.
     removeFault(Fault(fault));
-    checkSavesFailAndAreReported();
+    QVERIFY2(saveThrough(SaveRoute(route), report), qPrintable(report));
+    QVERIFY2(report.startsWith(QStringLiteral("dorvell: the values of other/when in \"%1\" could "
+                                              "not be read and were left out; the original file "
+                                              "is kept as \"%2/dorvell.ini.unreadable-")
+                                   .arg(path(), folder())),
+             qPrintable(report));
+    checkCleanedAndSaved(edited);
+
+    // And every later save goes to the file as usual, the window places with it.
+    mDaemon->alarmManager()->alarms().at(3)->setName(QStringLiteral("After the repair"));
+    const QStringList again = recordsText(mDaemon->alarmManager()->alarms());
+    QVERIFY2(saveThrough(SaveRoute(route), report), qPrintable(report));
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+    checkCleanedAndSaved(again);
+    QVERIFY(contents(path()).contains("[main_widget]\nposition=@Point("));
 }
 
 // Every save fails, is reported naming the file, and keeps the edits marked.
@@ -532,7 +650,7 @@ void StorageFaultsTest::checkSavesFailAndAreReported()
 }
 
 // No copy can be written either: the values are read through one in memory; every save fails,
-// so that it is reported, and the file stays as it was.
+// so that it is reported, and the file stays as it was, until the folder can be written.
 void StorageFaultsTest::unreadableValueAndNowhereToWrite()
 {
     addUnreadableValue();
@@ -554,8 +672,9 @@ void StorageFaultsTest::unreadableValueAndNowhereToWrite()
     checkSavesFailAndAreReported();
     checkNothingDamaged();
     removeFault(ReadOnlyFolder);
-    QVERIFY(!mDaemon->mainWidget()->saveAlarms());
-    QCOMPARE(contents(path()), mBefore);
+    const QStringList edited = recordsText(mDaemon->alarmManager()->alarms());
+    QVERIFY(mDaemon->mainWidget()->saveAlarms());
+    checkCleanedAndSaved(edited);
 }
 
 // Enters a mount namespace of its own, with nothing shared back, before any thread starts.

@@ -17,6 +17,7 @@
 #   SESSION_TRAY=trayer|xfce|none     on X11: trayer (XEmbed, default), the XFCE panel
 #                                     (StatusNotifierItem over D-Bus) or no tray at all
 #   SESSION_SOUND=pulseaudio|pipewire the sound server, with a null sink to record from
+#   SESSION_SCREEN=<w>x<h>x<depth>    the X screen (default 1920x1080x24)
 #
 # Everything lives in $SESSION_DIR ($SESSION_DIR/work is the test's own folder, logs are in
 # $SESSION_DIR/log/<name>.log) and is torn down by session_stop. Call the session_*, record_*
@@ -69,7 +70,7 @@ SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
 SESSION_TRAY=${SESSION_TRAY:-trayer}
 SESSION_SOUND=${SESSION_SOUND:-pulseaudio}
 SESSION_SINK=dorvell_sink
-SESSION_SCREEN=1920x1080x24
+SESSION_SCREEN=${SESSION_SCREEN:-1920x1080x24}
 SESSION_TIMEOUT=${SESSION_TIMEOUT:-30}
 SESSION_DIR=${SESSION_DIR:-}
 SESSION_PIDS=()           # every background process we started, in order

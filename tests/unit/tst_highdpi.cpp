@@ -47,11 +47,17 @@ QMap<QString, Shot> shootWindows()
     const AlarmPtr alarm = makeAlarm("a", ALARM_WEEKLY, QDateTime::currentDateTime(), "Tea");
     manager.add(alarm);
     QMap<QString, Shot> shots;
+    // At 200 % the offscreen screen is 400 x 300 of the program's pixels, and windows larger
+    // than their screen are made to fit it when they open: the layouts are compared at the
+    // sizes of the windows' forms.
     MainWidget list(file.settings.get(), &manager);
+    list.resize(640, 480);
     shots["list"] = shoot(&list);
     AlarmParamsDialog editor(file.settings.get(), alarm, nullptr);
+    editor.resize(682, 374);
     shots["editor"] = shoot(&editor);
     RingWidget ring(file.settings.get(), alarm, &list, nullptr);
+    ring.resize(320, 100);
     shots["ring"] = shoot(&ring);
     SnoozeDialog snooze(nullptr);
     shots["snooze"] = shoot(&snooze);

@@ -236,9 +236,10 @@ void MainWidgetTest::geometryRestore()
     QCOMPARE(list->size(), QSize(640, 480));
     QCOMPARE(list->pos(), centre - QPoint(320, 240));
 
-    mFile->settings->setValue("main_widget/size", QSize(800, 600));
+    // Smaller than the screen with a frame round it: a larger size is made to fit.
+    mFile->settings->setValue("main_widget/size", QSize(720, 520));
     list = open({});
-    QCOMPARE(list->size(), QSize(800, 600));
+    QCOMPARE(list->size(), QSize(720, 520));
     QCOMPARE(list->pos(), centre - QPoint(320, 240)); // not centred: the default's reference
 
     mFile->settings->setValue("main_widget/position", QPoint(5, 6));

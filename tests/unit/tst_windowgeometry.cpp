@@ -4,6 +4,7 @@
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "TestSupport.h"
+#include "WindowGeometry.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -29,6 +30,10 @@ private slots:
     void storedPositionOffScreen();
     void storedPositionAtTheEndsOfTheCoordinates_data();
     void storedPositionAtTheEndsOfTheCoordinates();
+    void largerThanTheScreen_data();
+    void largerThanTheScreen();
+    void titleBarAboveTheScreen_data();
+    void titleBarAboveTheScreen();
     void editorStoresGeometryOnOk();
     void editorWithSizeButNoPositionIsCentred();
 
@@ -150,6 +155,98 @@ void WindowGeometryTest::storedPositionAtTheEndsOfTheCoordinates()
     const std::unique_ptr<QWidget> restored = build(window);
     QCOMPARE(restored->pos(),
              screen.center() - QPoint(qRound(size.width() / 2.0), qRound(size.height() / 2.0)));
+}
+
+static void addWindowColumns()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("keyGroup");
+}
+
+static const QList<QPair<QString, QString>> &windows()
+{
+    static const QList<QPair<QString, QString>> list = {
+        {"list", "main_widget"}, {"editor", "alarm_params_dialog"}, {"ring", "ring_widget"}};
+    return list;
+}
+
+void WindowGeometryTest::largerThanTheScreen_data()
+{
+    addWindowColumns();
+    // The stored top-left corner, in screen widths and heights; none: no position stored.
+    QTest::addColumn<bool>("hasPosition");
+    QTest::addColumn<QPointF>("at");
+    for (const auto &window : windows()) {
+        const auto row = [&](const char *name, bool hasPosition, QPointF at) {
+            QTest::addRow("%s, %s", qPrintable(window.first), name)
+                << window.first << window.second << hasPosition << at;
+        };
+        row("at the top left", true, {0, 0});
+        row("right of the screen", true, {2.05, 0.08});
+        row("above and left of it", true, {-0.5, -0.2});
+        row("at its middle", true, {0.5, 0.5});
+        row("no position", false, {});
+    }
+}
+
+// Stored on a far bigger monitor (1800 x 1000 on a screen of 1024 x 768, and the like): the
+// window gets no more than the screen has room for, and lies on it, title bar and all.
+void WindowGeometryTest::largerThanTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, keyGroup);
+    QFETCH(bool, hasPosition);
+    QFETCH(QPointF, at);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize stored(qRound(screen->geometry().width() * 1.75),
+                       qRound(screen->geometry().height() * 1.3));
+    mFile->settings->setValue(keyGroup + "/size", stored);
+    if (hasPosition) {
+        mFile->settings->setValue(keyGroup + "/position",
+                                  QPoint(qRound(at.x() * screen->geometry().width()),
+                                         qRound(at.y() * screen->geometry().height())));
+    }
+
+    const std::unique_ptr<QWidget> restored = build(window);
+    QVERIFY2(restored->width() <= area.width() && restored->height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(restored->width()).arg(restored->height())));
+    // Only as much smaller as a window frame takes.
+    QVERIFY(restored->width() >= area.width() * 9 / 10);
+    QVERIFY(restored->height() >= area.height() * 8 / 10);
+    QVERIFY2(area.contains(QRect(restored->pos(), restored->size())),
+             qPrintable(QStringLiteral("at %1,%2").arg(restored->x()).arg(restored->y())));
+
+    // And it is stored as it is now, so it opens the same way the next time.
+    storeWindowGeometry(restored.get(), mFile->settings.get(), keyGroup + "/size",
+                        keyGroup + "/position");
+    QCOMPARE(mFile->settings->value(keyGroup + "/size").toSize(), restored->size());
+    const std::unique_ptr<QWidget> again = build(window);
+    QCOMPARE(again->size(), restored->size());
+    QCOMPARE(again->pos(), restored->pos());
+}
+
+void WindowGeometryTest::titleBarAboveTheScreen_data()
+{
+    addWindowColumns();
+    for (const auto &window : windows())
+        QTest::newRow(qPrintable(window.first)) << window.first << window.second;
+}
+
+// Most of the window is on the screen, but its title bar, by which it is moved, is above it: it
+// comes down to the screen's top, where it was left or right.
+void WindowGeometryTest::titleBarAboveTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, keyGroup);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = build(window)->size();
+    const QPoint stored(area.left() + size.width() / 10, area.top() - size.height() * 3 / 10);
+    mFile->settings->setValue(keyGroup + "/size", size);
+    mFile->settings->setValue(keyGroup + "/position", stored);
+    const std::unique_ptr<QWidget> restored = build(window);
+    QCOMPARE(restored->size(), size);
+    QCOMPARE(restored->pos(), QPoint(stored.x(), area.top()));
 }
 
 void WindowGeometryTest::editorStoresGeometryOnOk()
