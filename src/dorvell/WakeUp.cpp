@@ -1,5 +1,6 @@
 #include "WakeUp.h"
 
+#include "Alarm.h"
 #include "Clock.h"
 #include "WakeUpPowerDevil.h"
 #include "WakeUpSystemd.h"
@@ -13,7 +14,9 @@ namespace dorvell {
 
 qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs)
 {
-    if (soonestMSecs == std::numeric_limits<qint64>::max())
+    // An alarm that will not run again sits at the far end (Alarm::never(), in any zone).
+    static const qint64 farEnd = Alarm::never().addDays(-2).toMSecsSinceEpoch();
+    if (soonestMSecs >= farEnd)
         return 0;
     // Floor division: alarms lie on whole seconds, and a moment before 1970 is never wanted.
     const qint64 due = soonestMSecs >= 0 ? soonestMSecs / 1000 : 0;

@@ -15,7 +15,8 @@ const qint64 wakeUpLeadSecs = 30;
 // The moment, in seconds since the epoch, to wake the computer for an alarm whose next run is
 // `soonestMSecs` (milliseconds since the epoch), as of `nowMSecs`: the lead time before it while
 // that lies ahead, the alarm's own second once inside the lead time (should the computer go back
-// to sleep), and 0 — no wake-up — when there is no alarm or it is due within this second.
+// to sleep), and 0 — no wake-up — when there is no alarm, it never runs again, or it is due
+// within this second.
 qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs);
 
 // Keeps one wake-up from sleep scheduled for the soonest alarm, through the first way the

@@ -198,10 +198,13 @@ void WakeUpPowerDevil::clearNow()
     if (!mAvailable)
         return;
     if (mPending) {
-        mPending->waitForFinished();
-        const QDBusPendingReply<uint> reply = *mPending;
-        mCookie = reply.isError() ? 0 : reply.value();
+        // Waiting delivers the watcher's finished signal at once; with mPending cleared first,
+        // onScheduled leaves the answer to this function.
+        QDBusPendingCallWatcher *pending = mPending;
         mPending = nullptr;
+        pending->waitForFinished();
+        const QDBusPendingReply<uint> reply = *pending;
+        mCookie = reply.isError() ? 0 : reply.value();
     }
     if (mCookie == 0)
         return;
