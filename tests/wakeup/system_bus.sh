@@ -39,9 +39,9 @@ logind_start() {
 }
 
 logind_resumed() {
-    dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
-        org.freedesktop.DBus.Mock.EmitSignal string:org.freedesktop.login1.Manager \
-        string:PrepareForSleep string:b array:variant:boolean:false >/dev/null
+    gdbus call --system --dest org.freedesktop.login1 --object-path /org/freedesktop/login1 \
+        --method org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.login1.Manager \
+        PrepareForSleep b '[<false>]' >/dev/null
 }
 
 system_bus_has_pid() {

@@ -75,6 +75,7 @@ private slots:
     void movesOnEveryChange();
     void restartedProviderIsToldAgain();
     void callbackOnTimeAndStaleCookieIgnored();
+    void resumeChecksAtOnce();
     void endOfProgramClears_data();
     void endOfProgramClears();
 
@@ -429,6 +430,50 @@ void WakeUpTest::callbackOnTimeAndStaleCookieIgnored()
     qInfo("the daemon called back %.3f ms after the second asked for", late * 1000);
     QVERIFY2(late >= 0 && late < 0.5, qPrintable(QString::number(late)));
     QVERIFY(expectLive(alarmAt, "after the callback: the alarm's own second"));
+}
+
+// logind's PrepareForSleep(false) alone rings what fell due during the sleep: the tick is
+// stopped here, as the monotonic clock stands still through a real sleep.
+void WakeUpTest::resumeChecksAtOnce()
+{
+    QProcess logind;
+    logind.setStandardOutputFile(QProcess::nullDevice());
+    logind.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                  QStringLiteral("--template"), QStringLiteral("logind")});
+    QVERIFY(logind.waitForStarted());
+    QDBusConnection system = QDBusConnection::systemBus();
+    QVERIFY2(system.isConnected(), "no private system bus");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        system.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")).value(),
+        deadlineMSecs);
+
+    startDaemon();
+    addAlarm(QStringLiteral("a"), ALARM_ONCE, 600);
+    addAlarm(QStringLiteral("b"), ALARM_ONCE, 1200);
+    QVERIFY(expectLive(mBase + 570, "before the sleep"));
+    for (QTimer *timer : mDaemon->findChildren<QTimer *>())
+        timer->stop();
+    MockClock clock(QDateTime::fromSecsSinceEpoch(mBase + 900));
+    const auto resumed = [&system] {
+        QDBusMessage signal = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        signal << QStringLiteral("org.freedesktop.login1.Manager")
+               << QStringLiteral("PrepareForSleep") << QStringLiteral("b")
+               << QVariantList{QVariant::fromValue(QDBusVariant(false))};
+        return system.call(signal).type() == QDBusMessage::ReplyMessage;
+    };
+    QVERIFY(resumed());
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelsOf<RingWidget>().size(), 1, deadlineMSecs);
+    QCOMPARE(topLevelsOf<RingWidget>().first()->windowTitle(), QStringLiteral("Name a"));
+    // The one that did not fall due is what the computer wakes for now.
+    QVERIFY(expectLive(mBase + 1170, "after the resume"));
+    QVERIFY(resumed());
+    QTest::qWait(1500);
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
+    logind.kill();
+    logind.waitForFinished();
 }
 
 void WakeUpTest::endOfProgramClears_data()
