@@ -15,6 +15,8 @@ packages=(
   sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
   # test: the other desktops (a D-Bus tray host, Wayland, PipeWire) and driving them
   xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
+  # waking from sleep: KDE's real power daemon, stand-ins for systemd and logind, gdbus
+  powerdevil python3-dbusmock
   # accessibility: the AT-SPI bus that screen readers use, and its Python client
   at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer

@@ -6,6 +6,7 @@
 #include "RingWidget.h"
 #include "Sound.h"
 #include "TimeZoneWatch.h"
+#include "WakeUp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,11 @@ Daemon::Daemon(QSettings *settings)
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Daemon::commitData,
             Qt::DirectConnection);
+
+    // The computer is woken from sleep for the soonest alarm where the desktop allows it.
+    WakeUp *wakeUp = new WakeUp(settings->fileName(), this);
+    connect(this, &Daemon::soonestNextRunChanged, wakeUp, &WakeUp::setSoonestNextRun);
+    connect(wakeUp, &WakeUp::checkRequested, this, &Daemon::timeout);
 }
 
 Daemon::~Daemon()
@@ -135,6 +141,8 @@ void Daemon::checkAlarms(const QDateTime &now)
         mMainWidget->refreshNextRun();
     mLastWalk.zone = zone;
     mLastWalk.dueState = Alarm::dueStateGeneration();
+    if (soonest != mLastWalk.soonest)
+        emit soonestNextRunChanged(soonest);
     mLastWalk.soonest = soonest;
     prepareFirstRingAhead(soonest, dueBefore);
 }

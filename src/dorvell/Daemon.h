@@ -45,6 +45,11 @@ public slots:
     // The same for a termination signal: nobody may be there to answer a question.
     void quitOnSignal(int signalNumber);
 
+signals:
+    // A walk over the alarms found the soonest next run of an enabled alarm that is not
+    // ringing changed (milliseconds since the epoch; the largest qint64 when there is none).
+    void soonestNextRunChanged(qint64 msecsSinceEpoch);
+
 private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void timeout();

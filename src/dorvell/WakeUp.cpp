@@ -1,0 +1,98 @@
+#include "WakeUp.h"
+
+#include "Alarm.h"
+#include "Clock.h"
+#include "WakeUpPowerDevil.h"
+#include "WakeUpSystemd.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+
+#include <limits>
+
+namespace dorvell {
+
+qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs)
+{
+    // An alarm that will not run again sits at the far end (Alarm::never(), in any zone).
+    static const qint64 farEnd = Alarm::never().addDays(-2).toMSecsSinceEpoch();
+    if (soonestMSecs >= farEnd)
+        return 0;
+    // Floor division: alarms lie on whole seconds, and a moment before 1970 is never wanted.
+    const qint64 due = soonestMSecs >= 0 ? soonestMSecs / 1000 : 0;
+    const qint64 now = nowMSecs / 1000;
+    if (due - wakeUpLeadSecs > now)
+        return due - wakeUpLeadSecs;
+    if (due > now)
+        return due;
+    return 0;
+}
+
+WakeUp::WakeUp(const QString &settingsFilePath, QObject *parent)
+    : QObject(parent), mSoonest(std::numeric_limits<qint64>::max()),
+      mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this))
+{
+    connect(mPowerDevil, &WakeUpPowerDevil::availabilityChanged, this, &WakeUp::update);
+    connect(mSystemd, &WakeUpSystemd::availabilityChanged, this, &WakeUp::update);
+    connect(mPowerDevil, &WakeUpPowerDevil::woken, this, &WakeUp::onWoken);
+
+    // logind tells every program before and after a sleep. Adding the match rule does not wait
+    // for the bus; without a system bus there is simply no signal.
+    QDBusConnection::systemBus().connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+        SLOT(onPrepareForSleep(bool)));
+
+    // Both Quit and a termination signal end the event loop; the wake-up must not outlive it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WakeUp::clearNow);
+}
+
+WakeUp::~WakeUp()
+{
+    clearNow();
+}
+
+void WakeUp::setSoonestNextRun(qint64 msecsSinceEpoch)
+{
+    mSoonest = msecsSinceEpoch;
+    update();
+}
+
+// One provider at a time: PowerDevil where it runs (it is the desktop's own), else systemd.
+void WakeUp::update()
+{
+    if (mCleared)
+        return;
+    const qint64 moment = wakeUpMoment(mSoonest, Clock::currentDateTime().toMSecsSinceEpoch());
+    const bool powerDevil = mPowerDevil->isAvailable();
+    const bool systemd = !powerDevil && mSystemd->isAvailable();
+    mPowerDevil->setMoment(powerDevil ? moment : 0);
+    mSystemd->setMoment(systemd ? moment : 0);
+}
+
+void WakeUp::clearNow()
+{
+    mCleared = true;
+    mPowerDevil->clearNow();
+    mSystemd->clearNow();
+}
+
+// The wake-up arrived (the lead time before the alarm): the next one, if the computer sleeps
+// again, is the alarm's own second.
+void WakeUp::onWoken()
+{
+    update();
+    emit checkRequested();
+}
+
+// Timers on the monotonic clock stood still during the sleep; alarms that fell due meanwhile
+// ring now rather than at the next tick, and the wake-up moves on from the one just spent.
+void WakeUp::onPrepareForSleep(bool start)
+{
+    if (start)
+        return;
+    update();
+    emit checkRequested();
+}
+
+} // namespace dorvell

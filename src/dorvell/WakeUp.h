@@ -1,0 +1,63 @@
+#ifndef DORVELL_WAKEUP_H
+#define DORVELL_WAKEUP_H
+
+#include <QObject>
+
+namespace dorvell {
+
+class WakeUpPowerDevil;
+class WakeUpSystemd;
+
+// How long before an alarm the computer is woken: time enough for the kernel, the desktop and
+// the sound server to come back before the alarm is due.
+const qint64 wakeUpLeadSecs = 30;
+
+// The moment, in seconds since the epoch, to wake the computer for an alarm whose next run is
+// `soonestMSecs` (milliseconds since the epoch), as of `nowMSecs`: the lead time before it while
+// that lies ahead, the alarm's own second once inside the lead time (should the computer go back
+// to sleep), and 0 — no wake-up — when there is no alarm, it never runs again, or it is due
+// within this second.
+qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs);
+
+// Keeps one wake-up from sleep scheduled for the soonest alarm, through the first way the
+// desktop offers: KDE's power daemon, else a systemd user timer that wakes the system. Where
+// neither is offered nothing happens. It also asks for a check at once when the computer comes
+// back from sleep, or when a wake-up it scheduled arrives. Every call is asynchronous and
+// nothing is polled: it acts on changes of the soonest alarm, services coming and going, and
+// the signals it listens to; only on the way out does it wait (briefly) for its clearing.
+class WakeUp : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Unit names of the systemd timer are made from `settingsFilePath`: one program a file.
+    explicit WakeUp(const QString &settingsFilePath, QObject *parent = nullptr);
+    ~WakeUp() override;
+
+public slots:
+    // The soonest next run among enabled alarms that are not ringing, in milliseconds since
+    // the epoch; the largest qint64 when there is none.
+    void setSoonestNextRun(qint64 msecsSinceEpoch);
+    // Removes any wake-up scheduled, waiting for the answers at most about a second: for the
+    // end of the program, when no event loop will deliver them.
+    void clearNow();
+
+signals:
+    // Every alarm should be checked now: the computer has just woken up.
+    void checkRequested();
+
+private slots:
+    void update();
+    void onWoken();
+    void onPrepareForSleep(bool start);
+
+private:
+    qint64 mSoonest;
+    bool mCleared = false;
+    WakeUpPowerDevil *mPowerDevil;
+    WakeUpSystemd *mSystemd;
+};
+
+} // namespace dorvell
+
+#endif

@@ -1,0 +1,271 @@
+#include "WakeUpSystemd.h"
+
+#include <QCryptographicHash>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace dorvell {
+
+namespace {
+
+const char service[] = "org.freedesktop.systemd1";
+const char path[] = "/org/freedesktop/systemd1";
+const char managerInterface[] = "org.freedesktop.systemd1.Manager";
+// The first release whose user managers may set WakeSystem on their timers.
+const int firstVersionWakingSystem = 254;
+const int callTimeoutMSecs = 2000;
+const int exitTimeoutMSecs = 1000;
+
+// The shapes StartTransientUnit takes: properties a(sv), auxiliary units a(sa(sv)), and the
+// command line of a service, a(sasb).
+struct Property
+{
+    QString name;
+    QDBusVariant value;
+};
+struct AuxUnit
+{
+    QString name;
+    QList<Property> properties;
+};
+struct ExecCommand
+{
+    QString path;
+    QStringList argv;
+    bool ignoreFailure;
+};
+struct CalendarTimer
+{
+    QString base;
+    QString spec;
+};
+
+QDBusArgument &operator<<(QDBusArgument &a, const Property &p)
+{
+    a.beginStructure();
+    a << p.name << p.value;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument &operator>>(const QDBusArgument &a, Property &p)
+{
+    a.beginStructure();
+    a >> p.name >> p.value;
+    a.endStructure();
+    return a;
+}
+QDBusArgument &operator<<(QDBusArgument &a, const AuxUnit &u)
+{
+    a.beginStructure();
+    a << u.name << u.properties;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument &operator>>(const QDBusArgument &a, AuxUnit &u)
+{
+    a.beginStructure();
+    a >> u.name >> u.properties;
+    a.endStructure();
+    return a;
+}
+QDBusArgument &operator<<(QDBusArgument &a, const ExecCommand &c)
+{
+    a.beginStructure();
+    a << c.path << c.argv << c.ignoreFailure;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument &operator>>(const QDBusArgument &a, ExecCommand &c)
+{
+    a.beginStructure();
+    a >> c.path >> c.argv >> c.ignoreFailure;
+    a.endStructure();
+    return a;
+}
+QDBusArgument &operator<<(QDBusArgument &a, const CalendarTimer &t)
+{
+    a.beginStructure();
+    a << t.base << t.spec;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument &operator>>(const QDBusArgument &a, CalendarTimer &t)
+{
+    a.beginStructure();
+    a >> t.base >> t.spec;
+    a.endStructure();
+    return a;
+}
+
+} // namespace
+
+} // namespace dorvell
+
+Q_DECLARE_METATYPE(dorvell::Property)
+Q_DECLARE_METATYPE(dorvell::AuxUnit)
+Q_DECLARE_METATYPE(dorvell::ExecCommand)
+Q_DECLARE_METATYPE(dorvell::CalendarTimer)
+
+namespace dorvell {
+
+namespace {
+
+void registerTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    qDBusRegisterMetaType<Property>();
+    qDBusRegisterMetaType<QList<Property>>();
+    qDBusRegisterMetaType<AuxUnit>();
+    qDBusRegisterMetaType<QList<AuxUnit>>();
+    qDBusRegisterMetaType<ExecCommand>();
+    qDBusRegisterMetaType<QList<ExecCommand>>();
+    qDBusRegisterMetaType<CalendarTimer>();
+    qDBusRegisterMetaType<QList<CalendarTimer>>();
+    registered = true;
+}
+
+template <typename T> Property unitProperty(const char *name, const T &value)
+{
+    return Property{QLatin1String(name), QDBusVariant(QVariant::fromValue(value))};
+}
+
+QDBusMessage managerCall(const char *method)
+{
+    return QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path),
+                                          QLatin1String(managerInterface), QLatin1String(method));
+}
+
+} // namespace
+
+int WakeUpSystemd::majorVersion(const QString &version)
+{
+    int digits = 0;
+    while (digits < version.size() && version.at(digits).isDigit())
+        ++digits;
+    return digits == 0 || digits > 6 ? 0 : version.left(digits).toInt();
+}
+
+QString WakeUpSystemd::unitStem(const QString &settingsFilePath)
+{
+    const QByteArray hash = QCryptographicHash::hash(
+        QFileInfo(settingsFilePath).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("dorvell-wake-") + QString::fromLatin1(hash.toHex().left(12));
+}
+
+WakeUpSystemd::WakeUpSystemd(const QString &settingsFilePath, QObject *parent)
+    : QObject(parent), mWatcher(new QDBusServiceWatcher(this)), mStem(unitStem(settingsFilePath))
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    registerTypes();
+    mWatcher->setConnection(bus);
+    mWatcher->addWatchedService(QLatin1String(service));
+    connect(mWatcher, &QDBusServiceWatcher::serviceRegistered, this, &WakeUpSystemd::probe);
+    connect(mWatcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            &WakeUpSystemd::onServiceUnregistered);
+    probe();
+}
+
+void WakeUpSystemd::probe()
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QLatin1String(service), QLatin1String(path),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    message << QLatin1String(managerInterface) << QStringLiteral("Version");
+    message.setAutoStartService(false);
+    QDBusPendingCallWatcher *watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &WakeUpSystemd::onVersion);
+}
+
+void WakeUpSystemd::onVersion(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    const QDBusPendingReply<QDBusVariant> reply = *call;
+    setAvailable(!reply.isError() &&
+                 majorVersion(reply.value().variant().toString()) >= firstVersionWakingSystem);
+}
+
+void WakeUpSystemd::onServiceUnregistered()
+{
+    // A manager that ends takes its transient units with it.
+    mUnit.clear();
+    mScheduled = 0;
+    setAvailable(false);
+}
+
+void WakeUpSystemd::setAvailable(bool available)
+{
+    if (available == mAvailable)
+        return;
+    mAvailable = available;
+    emit availabilityChanged();
+}
+
+void WakeUpSystemd::setMoment(qint64 secsSinceEpoch)
+{
+    if (!mAvailable || secsSinceEpoch == mScheduled)
+        return;
+    stopUnit(false);
+    mScheduled = secsSinceEpoch;
+    if (secsSinceEpoch == 0)
+        return;
+
+    const QString stem = mStem + QLatin1Char('-') + QString::number(secsSinceEpoch);
+    // A calendar event in UTC is one moment whatever the zone does meanwhile. The default
+    // accuracy of a minute would let the timer fire late.
+    const QString spec = QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::UTC)
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                         QStringLiteral(" UTC");
+    const QList<Property> timer = {
+        unitProperty("Description", QStringLiteral("Wake the computer for an alarm of dorvell")),
+        unitProperty("TimersCalendar", QList<CalendarTimer>{{QStringLiteral("OnCalendar"), spec}}),
+        unitProperty("WakeSystem", true),
+        unitProperty("AccuracyUSec", qulonglong(1000000)),
+        unitProperty("RemainAfterElapsed", false),
+    };
+    const QList<AuxUnit> aux = {
+        {stem + QStringLiteral(".service"),
+         {unitProperty("Description", QStringLiteral("Wake-up of dorvell")),
+          unitProperty("ExecStart",
+                       QList<ExecCommand>{
+                           {QStringLiteral("/bin/true"), {QStringLiteral("/bin/true")}, false}})}}};
+    mUnit = stem + QStringLiteral(".timer");
+    QDBusMessage message = managerCall("StartTransientUnit");
+    message << mUnit << QStringLiteral("replace") << QVariant::fromValue(timer)
+            << QVariant::fromValue(aux);
+    QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs);
+}
+
+void WakeUpSystemd::stopUnit(bool wait)
+{
+    if (mUnit.isEmpty())
+        return;
+    QDBusMessage message = managerCall("StopUnit");
+    message << mUnit << QStringLiteral("replace");
+    if (wait)
+        QDBusConnection::sessionBus().call(message, QDBus::Block, exitTimeoutMSecs);
+    else
+        QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs);
+    mUnit.clear();
+}
+
+void WakeUpSystemd::clearNow()
+{
+    stopUnit(true);
+    mScheduled = 0;
+}
+
+} // namespace dorvell

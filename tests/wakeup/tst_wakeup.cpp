@@ -1,0 +1,505 @@
+// The wake-up from sleep against the provider on a private session bus: KDE's real power
+// daemon (DORVELL_WAKEUP_PROVIDER=powerdevil, its binary in POWERDEVIL), or the stand-in for
+// the user's systemd manager (=systemd). run_wakeup.sh brings the buses and the display.
+
+#include "Daemon.h"
+#include "MainWidget.h"
+#include "MockClock.h"
+#include "RingWidget.h"
+#include "SignalWatcher.h"
+#include "TestSupport.h"
+#include "WakeUp.h"
+#include "WakeUpObserver.h"
+#include "WakeUpPowerDevil.h"
+#include "WakeUpSystemd.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <ctime>
+#include <memory>
+
+using namespace dorvell;
+using namespace dorvell::test;
+
+namespace {
+
+const int deadlineMSecs = 20000;
+const qint64 none = -1;
+
+bool isPowerDevil()
+{
+    return qgetenv("DORVELL_WAKEUP_PROVIDER") == "powerdevil";
+}
+
+QString providerName()
+{
+    return isPowerDevil() ? QStringLiteral("org.kde.Solid.PowerManagement")
+                          : QStringLiteral("org.freedesktop.systemd1");
+}
+
+bool hasOwner(const QString &name)
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(name).value();
+}
+
+qint64 nowSecs()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
+
+class WakeUpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void momentRule_data();
+    void momentRule();
+    void scheduledMoment_data();
+    void scheduledMoment();
+    void movesOnEveryChange();
+    void restartedProviderIsToldAgain();
+    void callbackOnTimeAndStaleCookieIgnored();
+    void resumeChecksAtOnce();
+    void endOfProgramClears_data();
+    void endOfProgramClears();
+
+private:
+    void startProvider();
+    void stopProvider();
+    void startDaemon();
+    // The moments the provider holds now, in seconds since the epoch.
+    QList<qint64> live() const;
+    // Waits until the provider holds exactly `moment` (none: nothing), or fails the test.
+    bool expectLive(qint64 moment, const char *what);
+    AlarmPtr addAlarm(const QString &id, AlarmType type, qint64 inSecs, bool enabled = true);
+
+    QProcess mProvider;
+    std::unique_ptr<WakeUpObserver> mObserver;
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<QSettings> mSettings;
+    std::unique_ptr<Daemon> mDaemon;
+    qint64 mBase = 0;
+};
+
+void WakeUpTest::startProvider()
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (isPowerDevil()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A crash must show, not be covered by the daemon's own restart.
+        env.insert(QStringLiteral("KDE_DEBUG"), QStringLiteral("1"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        mProvider.setProcessEnvironment(env);
+        mProvider.start(qEnvironmentVariable("POWERDEVIL"), QStringList());
+    } else {
+        mProvider.start(QStringLiteral("/usr/bin/python3"),
+                        {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                         QStringLiteral("--session"), QStringLiteral("--template"),
+                         QStringLiteral(DORVELL_WAKEUP_DIR "/systemd_user_manager.py")});
+    }
+    mProvider.setStandardOutputFile(QProcess::nullDevice());
+    QVERIFY2(mProvider.waitForStarted(), qPrintable(mProvider.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(hasOwner(providerName()), deadlineMSecs);
+    qInfo("%s is on the bus %lld ms after its start", qPrintable(providerName()), clock.elapsed());
+}
+
+void WakeUpTest::stopProvider()
+{
+    mProvider.kill();
+    mProvider.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(!hasOwner(providerName()), deadlineMSecs);
+    if (mObserver)
+        mObserver->forgetPowerDevil();
+}
+
+void WakeUpTest::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus");
+    mProvider.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mObserver.reset(new WakeUpObserver);
+    QTRY_VERIFY_WITH_TIMEOUT(mObserver->ready(), deadlineMSecs);
+    startProvider();
+    if (isPowerDevil()) {
+        // It declares the call the program relies on, with the moment as the program sends it.
+        QDBusMessage introspect = QDBusMessage::createMethodCall(
+            providerName(), QStringLiteral("/org/kde/Solid/PowerManagement"),
+            QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+        const QDBusReply<QString> xml = QDBusConnection::sessionBus().call(introspect);
+        QVERIFY(xml.isValid());
+        QVERIFY(xml.value().contains(QLatin1String("<method name=\"scheduleWakeup\">")));
+        QVERIFY(xml.value().contains(QLatin1String("<method name=\"clearWakeup\">")));
+    }
+}
+
+void WakeUpTest::cleanupTestCase()
+{
+    mDaemon.reset();
+    stopProvider();
+    mObserver.reset();
+}
+
+void WakeUpTest::startDaemon()
+{
+    mDir.reset(new QTemporaryDir);
+    mSettings.reset(
+        new QSettings(mDir->filePath(QStringLiteral("dorvell.ini")), QSettings::IniFormat));
+    mBase = nowSecs();
+    mDaemon.reset(new Daemon(mSettings.get()));
+}
+
+void WakeUpTest::cleanup()
+{
+    for (RingWidget *ring : topLevelsOf<RingWidget>())
+        delete ring;
+    const bool hadDaemon = mDaemon != nullptr;
+    mDaemon.reset();
+    // A program that goes takes its wake-up with it, whatever the test did.
+    if (hadDaemon)
+        QVERIFY(expectLive(none, "after the program went"));
+    mSettings.reset();
+    mDir.reset();
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
+AlarmPtr WakeUpTest::addAlarm(const QString &id, AlarmType type, qint64 inSecs, bool enabled)
+{
+    AlarmPtr alarm = makeAlarm(id, type, QDateTime::fromSecsSinceEpoch(mBase + inSecs));
+    alarm->setEnabled(enabled);
+    mDaemon->alarmManager()->add(alarm);
+    return alarm;
+}
+
+QList<qint64> WakeUpTest::live() const
+{
+    if (isPowerDevil())
+        return mObserver->powerDevilMoments();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        providerName(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("Timers"));
+    const QDBusReply<QStringList> timers = QDBusConnection::sessionBus().call(call);
+    QList<qint64> moments;
+    const QString stem = WakeUpSystemd::unitStem(mSettings ? mSettings->fileName() : QString());
+    for (const QString &timer : timers.value()) {
+        // name|OnCalendar|WakeSystem|AccuracyUSec|ExecStart: a timer of this settings file that
+        // wakes the system, on the second, for a service that does nothing.
+        const QStringList f = timer.split(QLatin1Char('|'));
+        const QDateTime at =
+            QDateTime::fromString(f.value(1).chopped(4), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const bool sound =
+            f.size() == 5 && f.at(0).startsWith(stem + QLatin1Char('-')) &&
+            f.at(0).endsWith(QLatin1String(".timer")) && f.at(1).endsWith(QLatin1String(" UTC")) &&
+            at.isValid() && f.at(2) == QLatin1String("true") &&
+            f.at(3) == QLatin1String("1000000") && f.at(4) == QLatin1String("/bin/true");
+        moments << (sound ? QDateTime(at.date(), at.time(), Qt::UTC).toSecsSinceEpoch() : 0);
+    }
+    return moments;
+}
+
+bool WakeUpTest::expectLive(qint64 moment, const char *what)
+{
+    const QList<qint64> expected = moment == none ? QList<qint64>() : QList<qint64>{moment};
+    QElapsedTimer waited;
+    waited.start();
+    QList<qint64> now;
+    while ((now = live()) != expected && waited.elapsed() < deadlineMSecs)
+        QTest::qWait(20);
+    if (now == expected)
+        return true;
+    QStringList have;
+    for (qint64 m : now)
+        have << QString::number(m - mBase);
+    qWarning("%s: the provider holds [%s] (seconds from the start), not %s", what,
+             qPrintable(have.join(QLatin1Char(' '))),
+             moment == none ? "nothing" : qPrintable(QString::number(moment - mBase)));
+    return false;
+}
+
+void WakeUpTest::momentRule_data()
+{
+    QTest::addColumn<qint64>("soonestMSecs");
+    QTest::addColumn<qint64>("nowMSecs");
+    QTest::addColumn<qint64>("moment");
+    const qint64 t = 1800000000;
+    QTest::newRow("no alarm") << std::numeric_limits<qint64>::max() << t * 1000 << qint64(0);
+    QTest::newRow("far ahead: the lead time before")
+        << (t + 3600) * 1000 << t * 1000 << t + 3600 - wakeUpLeadSecs;
+    QTest::newRow("one second past the lead time")
+        << (t + wakeUpLeadSecs + 1) * 1000 << t * 1000 + 999 << t + 1;
+    QTest::newRow("lead time reached: the alarm's second")
+        << (t + wakeUpLeadSecs) * 1000 << t * 1000 << t + wakeUpLeadSecs;
+    QTest::newRow("a second ahead") << (t + 1) * 1000 << t * 1000 + 999 << t + 1;
+    QTest::newRow("due within this second") << t * 1000 + 500 << t * 1000 << qint64(0);
+    QTest::newRow("past") << (t - 10) * 1000 << t * 1000 << qint64(0);
+    QTest::newRow("never runs again")
+        << Alarm::never().toMSecsSinceEpoch() << t * 1000 << qint64(0);
+}
+
+void WakeUpTest::momentRule()
+{
+    QFETCH(qint64, soonestMSecs);
+    QFETCH(qint64, nowMSecs);
+    QFETCH(qint64, moment);
+    QCOMPARE(wakeUpMoment(soonestMSecs, nowMSecs), moment);
+}
+
+// (alarms, switches, ringing, snoozes) -> the one moment the provider holds. An alarm is
+// "<type><seconds from now>" with "off:" when switched off, "ring:" while its window is open,
+// "snooze<s>:" when snoozed to <s> seconds from now.
+void WakeUpTest::scheduledMoment_data()
+{
+    QTest::addColumn<QString>("alarms");
+    QTest::addColumn<qint64>("moment");
+    QTest::newRow("none") << "" << none;
+    QTest::newRow("one once alarm") << "once600" << qint64(570);
+    QTest::newRow("the soonest of three") << "once900 daily600 once1200" << qint64(570);
+    QTest::newRow("a switched-off one is skipped") << "off:once300 once600" << qint64(570);
+    QTest::newRow("all switched off") << "off:once300 off:daily600" << none;
+    QTest::newRow("a ringing one is skipped") << "ring:once300 daily600" << qint64(570);
+    QTest::newRow("a snooze before the schedule") << "snooze400:daily7200 once3600" << qint64(370);
+    QTest::newRow("inside the lead time: the alarm's own second") << "once20" << qint64(20);
+    QTest::newRow("a switched-off snooze") << "off:snooze100:once7200 once900" << qint64(870);
+}
+
+void WakeUpTest::scheduledMoment()
+{
+    QFETCH(QString, alarms);
+    QFETCH(qint64, moment);
+    startDaemon();
+    int n = 0;
+    for (QString spec : alarms.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool enabled = true, ringing = false;
+        qint64 snooze = 0;
+        for (;;) {
+            if (spec.startsWith(QLatin1String("off:"))) {
+                enabled = false;
+            } else if (spec.startsWith(QLatin1String("ring:"))) {
+                ringing = true;
+            } else if (spec.startsWith(QLatin1String("snooze"))) {
+                snooze = spec.mid(6, spec.indexOf(QLatin1Char(':')) - 6).toLongLong();
+            } else {
+                break;
+            }
+            spec = spec.mid(spec.indexOf(QLatin1Char(':')) + 1);
+        }
+        const bool once = spec.startsWith(QLatin1String("once"));
+        AlarmPtr alarm = addAlarm(QString::number(++n), once ? ALARM_ONCE : ALARM_DAYLY,
+                                  spec.mid(once ? 4 : 5).toLongLong(), enabled);
+        if (snooze)
+            alarm->setNextRun(QDateTime::fromSecsSinceEpoch(mBase + snooze));
+        alarm->setRunning(ringing);
+    }
+    QVERIFY(expectLive(moment == none ? none : mBase + moment, "the soonest alarm"));
+}
+
+// Each change that moves the soonest alarm moves the wake-up, through the program's own
+// paths: the editor's fields, the list's switch and delete, the ring window, the zone, the clock.
+void WakeUpTest::movesOnEveryChange()
+{
+    startDaemon();
+    AlarmPtr a = addAlarm(QStringLiteral("a"), ALARM_ONCE, 600);
+    AlarmPtr b = addAlarm(QStringLiteral("b"), ALARM_ONCE, 900);
+    QVERIFY(expectLive(mBase + 570, "two alarms"));
+
+    // Edited as the editor does: new time, next run worked out again.
+    a->setTime(QDateTime::fromSecsSinceEpoch(mBase + 1200));
+    a->updateNextRun();
+    QVERIFY(expectLive(mBase + 870, "the soonest edited to a later time"));
+
+    b->setEnabled(false);
+    QVERIFY(expectLive(mBase + 1170, "the soonest switched off"));
+    b->setEnabled(true);
+    QVERIFY(expectLive(mBase + 870, "switched on again"));
+
+    mDaemon->alarmManager()->remove(b);
+    QVERIFY(expectLive(mBase + 1170, "the soonest deleted"));
+
+    // A daily alarm rings (its time is made past as the clock would), and its window closes:
+    // while it rings it does not count; closed, it moves on to its next run.
+    AlarmPtr c = addAlarm(QStringLiteral("c"), ALARM_DAYLY, 300);
+    QVERIFY(expectLive(mBase + 270, "a daily alarm added"));
+    c->setNextRun(QDateTime::fromSecsSinceEpoch(nowSecs() - 2));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelsOf<RingWidget>().size(), 1, deadlineMSecs);
+    QVERIFY(expectLive(mBase + 1170, "the daily alarm ringing"));
+    topLevelsOf<RingWidget>().first()->close();
+    QVERIFY(expectLive(mBase + 270, "its window closed"));
+
+    c->setNextRun(QDateTime::fromSecsSinceEpoch(nowSecs() - 2));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelsOf<RingWidget>().size(), 1, deadlineMSecs);
+    QPushButton *snooze = topLevelsOf<RingWidget>().first()->findChild<QPushButton *>(
+        QStringLiteral("snooze5Button"));
+    QVERIFY(snooze);
+    const qint64 snoozedAt = nowSecs();
+    snooze->click();
+    QTRY_VERIFY_WITH_TIMEOUT(topLevelsOf<RingWidget>().isEmpty(), deadlineMSecs);
+    const qint64 snoozed = c->nextRun().toSecsSinceEpoch();
+    QVERIFY(snoozed >= snoozedAt + 300 && snoozed <= nowSecs() + 300);
+    QVERIFY(expectLive(snoozed - 30, "snoozed for five minutes"));
+
+    // The wall times stay; under a zone an hour behind they are an hour later.
+    mDaemon->alarmManager()->remove(c);
+    QVERIFY(expectLive(mBase + 1170, "the snoozed alarm deleted"));
+    qputenv("TZ", "Etc/GMT+1");
+    tzset();
+    QVERIFY(expectLive(mBase + 1170 + 3600, "the zone an hour behind"));
+    qputenv("TZ", "UTC");
+    tzset();
+    QVERIFY(expectLive(mBase + 1170, "the zone back"));
+
+    // The clock jumps past the soonest: it rings, and the wake-up moves on to the next.
+    addAlarm(QStringLiteral("d"), ALARM_ONCE, 1500);
+    {
+        MockClock clock(QDateTime::fromSecsSinceEpoch(mBase + 1203));
+        QTRY_COMPARE_WITH_TIMEOUT(topLevelsOf<RingWidget>().size(), 1, deadlineMSecs);
+        QVERIFY(expectLive(mBase + 1470, "the clock jumped past the soonest"));
+        for (RingWidget *ring : topLevelsOf<RingWidget>())
+            ring->close();
+    }
+    // A once alarm that rang never runs again: nothing left but d.
+    QVERIFY(expectLive(mBase + 1470, "the clock back"));
+    mDaemon->alarmManager()->alarm(QStringLiteral("d"))->setEnabled(false);
+    QVERIFY(expectLive(none, "every alarm switched off"));
+}
+
+// The provider keeps wake-ups in memory only: one that ends and comes back is told again.
+void WakeUpTest::restartedProviderIsToldAgain()
+{
+    startDaemon();
+    addAlarm(QStringLiteral("a"), ALARM_DAYLY, 3600);
+    QVERIFY(expectLive(mBase + 3570, "before the restart"));
+    stopProvider();
+    QVERIFY(live().isEmpty() || !isPowerDevil());
+    startProvider();
+    QVERIFY(expectLive(mBase + 3570, "after the restart"));
+}
+
+// The daemon calls back at the second asked for; the program then wakes the computer at the
+// alarm's own second, in case it sleeps again. A callback with another cookie changes nothing.
+void WakeUpTest::callbackOnTimeAndStaleCookieIgnored()
+{
+    if (!isPowerDevil())
+        QSKIP("systemd starts a service of its own; it does not call back");
+    startDaemon();
+    const qint64 alarmAt = mBase + wakeUpLeadSecs + 4;
+    addAlarm(QStringLiteral("a"), ALARM_ONCE, alarmAt - mBase);
+    QVERIFY(expectLive(alarmAt - wakeUpLeadSecs, "the lead time before the alarm"));
+    const uint cookie = mObserver->powerDevilWakeUps().firstKey();
+
+    // A stale cookie, sent as the daemon would, from a connection of its own.
+    QDBusConnection other =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stale"));
+    QDBusMessage stale = QDBusMessage::createMethodCall(
+        QDBusConnection::sessionBus().baseService(), WakeUpPowerDevil::callbackPath(),
+        QStringLiteral("org.kde.PowerManagement"), QStringLiteral("wakeupCallback"));
+    stale << int(cookie + 1000);
+    const int schedulesBefore = mObserver->scheduleCalls();
+    QDBusPendingCallWatcher staleCall(other.asyncCall(stale));
+    QTRY_VERIFY_WITH_TIMEOUT(staleCall.isFinished(), deadlineMSecs);
+    QVERIFY2(!staleCall.isError(), qPrintable(staleCall.error().message()));
+    // Whatever the callback sent left before this marker.
+    const int markers = mObserver->markers();
+    QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+        providerName(), QStringLiteral("/org/kde/Solid/PowerManagement"),
+        QStringLiteral("org.kde.Solid.PowerManagement"), QStringLiteral("testMarker")));
+    QTRY_COMPARE_WITH_TIMEOUT(mObserver->markers(), markers + 1, deadlineMSecs);
+    QCOMPARE(mObserver->scheduleCalls(), schedulesBefore);
+    QCOMPARE(live(), QList<qint64>{alarmAt - wakeUpLeadSecs});
+    QDBusConnection::disconnectFromBus(QStringLiteral("stale"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(mObserver->callbacks().size(), 1, deadlineMSecs);
+    const WakeUpObserver::Callback callback = mObserver->callbacks().first();
+    QCOMPARE(uint(callback.cookie), cookie);
+    const double late = callback.time - double(alarmAt - wakeUpLeadSecs);
+    qInfo("the daemon called back %.3f ms after the second asked for", late * 1000);
+    QVERIFY2(late >= 0 && late < 0.5, qPrintable(QString::number(late)));
+    QVERIFY(expectLive(alarmAt, "after the callback: the alarm's own second"));
+}
+
+// logind's PrepareForSleep(false) alone rings what fell due during the sleep: the tick is
+// stopped here, as the monotonic clock stands still through a real sleep.
+void WakeUpTest::resumeChecksAtOnce()
+{
+    QProcess logind;
+    logind.setStandardOutputFile(QProcess::nullDevice());
+    logind.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                  QStringLiteral("--template"), QStringLiteral("logind")});
+    QVERIFY(logind.waitForStarted());
+    QDBusConnection system = QDBusConnection::systemBus();
+    QVERIFY2(system.isConnected(), "no private system bus");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        system.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")).value(),
+        deadlineMSecs);
+
+    startDaemon();
+    addAlarm(QStringLiteral("a"), ALARM_ONCE, 600);
+    addAlarm(QStringLiteral("b"), ALARM_ONCE, 1200);
+    QVERIFY(expectLive(mBase + 570, "before the sleep"));
+    for (QTimer *timer : mDaemon->findChildren<QTimer *>())
+        timer->stop();
+    MockClock clock(QDateTime::fromSecsSinceEpoch(mBase + 900));
+    const auto resumed = [&system] {
+        QDBusMessage signal = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        signal << QStringLiteral("org.freedesktop.login1.Manager")
+               << QStringLiteral("PrepareForSleep") << QStringLiteral("b")
+               << QVariantList{QVariant::fromValue(QDBusVariant(false))};
+        return system.call(signal).type() == QDBusMessage::ReplyMessage;
+    };
+    QVERIFY(resumed());
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelsOf<RingWidget>().size(), 1, deadlineMSecs);
+    QCOMPARE(topLevelsOf<RingWidget>().first()->windowTitle(), QStringLiteral("Name a"));
+    // The one that did not fall due is what the computer wakes for now.
+    QVERIFY(expectLive(mBase + 1170, "after the resume"));
+    QVERIFY(resumed());
+    QTest::qWait(1500);
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
+    logind.kill();
+    logind.waitForFinished();
+}
+
+void WakeUpTest::endOfProgramClears_data()
+{
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("Quit") << false;
+    QTest::newRow("SIGTERM") << true;
+}
+
+// Quit and a termination signal end the event loop; the wake-up is cleared before the
+// program's connection goes.
+void WakeUpTest::endOfProgramClears()
+{
+    QFETCH(bool, bySignal);
+    startDaemon();
+    addAlarm(QStringLiteral("a"), ALARM_DAYLY, 7200);
+    QVERIFY(expectLive(mBase + 7170, "before the end"));
+    SignalWatcher watcher;
+    connect(&watcher, &SignalWatcher::signalled, mDaemon.get(), &Daemon::quitOnSignal);
+    if (bySignal)
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    else
+        QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
+    QCoreApplication::exec();
+    QVERIFY(expectLive(none, "the event loop ended"));
+}
+
+QTEST_MAIN(WakeUpTest)
+#include "tst_wakeup.moc"
