@@ -46,7 +46,7 @@ handover() {
     for (( round = 0; round <= STARTS; round++ )); do
         session_spawn first "$dorvell"
         first=$SPAWNED_PID
-        wait_for 30 compgen -G "$XDG_RUNTIME_DIR/dorvell-*.socket" || fail "the first program did not listen"
+        wait_for 30 grep -q '^/' "$work/dorvell.ini.running" || fail "the first program did not listen"
         # The start from the menu comes long after the one at login: the first program is idle.
         sleep "$SETTLE"
         session_spawn watch "$xwatch" windows
@@ -59,7 +59,7 @@ handover() {
         (( round > 0 )) && times+=("$(awk -v a="$t0" -v b="${line%% *}" 'BEGIN { printf "%.4f", b - a }')")
         session_kill "$watch"
         session_kill "$first"
-        wait_for 10 bash -c "! compgen -G '$XDG_RUNTIME_DIR/dorvell-*.lock'" || fail "the lock stayed"
+        wait_for 10 bash -c "! test -e '$work/dorvell.ini.running'" || fail "the lock stayed"
     done
     result "handover_s ${times[*]}"
 }
