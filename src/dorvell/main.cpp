@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         core.reset();
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "minimal");
-        QApplication helpOnly(argc, argv);
+        QGuiApplication helpOnly(argc, argv);
         dorvell::installTranslations();
         dorvell::parseCommandLine(QCoreApplication::arguments());
         return 0;

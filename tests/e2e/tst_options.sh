@@ -2,7 +2,7 @@
 # The options over a terminal without any desktop: --help (translated), --help-all and
 # --version answer on standard output and end with 0, an unknown option says so and ends with
 # 1; none of them connects to a display or a session bus (no connect() at all, under strace),
-# loads a platform plug-in for a display, or touches the settings file and the folders.
+# loads the libraries of a display platform, or touches the settings file and the folders.
 #   tst_options.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -36,7 +36,8 @@ run() {
 # quiet <what>: no connection anywhere, no display platform, nothing changed on disk.
 quiet() {
     grep -q 'connect(' "$tmp/trace" && fail_later "$1 connected: $(grep 'connect(' "$tmp/trace" | head -n3)"
-    grep -E 'openat\(.*(libqxcb|libqwayland|platforms/libq(xcb|wayland|eglfs))' "$tmp/trace" |
+    # Qt reads every plug-in's metadata; a platform for a display, once loaded, brings these.
+    grep -E 'openat\(.*lib(Qt5XcbQpa|Qt5WaylandClient|wayland-client|xcb-icccm|xkbcommon-x11)\.so' "$tmp/trace" |
         grep -v ENOENT | grep -q . && fail_later "$1 loaded a display platform"
     [[ $(listing) == "$before" ]] || fail_later "$1 touched the settings folder or the runtime folder"
 }
