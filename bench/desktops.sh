@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the other desktops cost, each in a private session of its own:
 #   - hand-over: a second start for the same settings file, from starting it to the running
-#     program's list mapped (no tray: the way back to the list there), beside
+#     program's list mapped (no tray: the way back to the list there), and to the second
+#     process's end (its own part: it answers before any GUI exists), beside
 #   - start-up to the tray icon: embedded in trayer (XEmbed), or registered with the XFCE
 #     panel's StatusNotifierWatcher (D-Bus), with the memory of each after start.
 #
@@ -39,14 +40,14 @@ run_session() {
 # ------------------------------------------------------------------ hand-over, no tray
 
 handover() {
-    local round t0 line watch first
-    local -a times=()
+    local round t0 t1 line watch first
+    local -a times=() exits=()
     # Each round a first program started in the tray only, as the autostart entry starts it,
     # and then the start from the menu that shows its list (one unmeasured round first).
     for (( round = 0; round <= STARTS; round++ )); do
         session_spawn first "$dorvell"
         first=$SPAWNED_PID
-        wait_for 30 compgen -G "$XDG_RUNTIME_DIR/dorvell-*.socket" || fail "the first program did not listen"
+        wait_for 30 grep -q '^/' "$work/dorvell.ini.running" || fail "the first program did not listen"
         # The start from the menu comes long after the one at login: the first program is idle.
         sleep "$SETTLE"
         session_spawn watch "$xwatch" windows
@@ -54,14 +55,19 @@ handover() {
         wait_for 10 has_line "$SESSION_DIR/log/watch.log" '^ready$' || fail "bench_xwatch"
         t0=${EPOCHREALTIME/,/.}
         "$dorvell" >/dev/null 2>&1 || fail "the second start ended with $?"
+        t1=${EPOCHREALTIME/,/.}
         wait_for 30 has_line "$SESSION_DIR/log/watch.log" ' Dorvell v' || fail "no list mapped"
         line=$(grep ' Dorvell v' "$SESSION_DIR/log/watch.log" | head -n1)
-        (( round > 0 )) && times+=("$(awk -v a="$t0" -v b="${line%% *}" 'BEGIN { printf "%.4f", b - a }')")
+        if (( round > 0 )); then
+            times+=("$(awk -v a="$t0" -v b="${line%% *}" 'BEGIN { printf "%.4f", b - a }')")
+            exits+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", b - a }')")
+        fi
         session_kill "$watch"
         session_kill "$first"
-        wait_for 10 bash -c "! compgen -G '$XDG_RUNTIME_DIR/dorvell-*.lock'" || fail "the lock stayed"
+        wait_for 10 bash -c "! test -e '$work/dorvell.ini.running'" || fail "the lock stayed"
     done
     result "handover_s ${times[*]}"
+    result "handover_exit_s ${exits[*]}"
 }
 
 # ------------------------------------------------------------------ start-up, XEmbed and D-Bus
@@ -129,6 +135,7 @@ run_session xfce startup_dbus || exit 1
 value() { awk -v k="$1" '$1 == k { $1 = ""; print }' "$out" | median; }
 printf '\n| Desktops (medians of %s) | dorvell |\n|---|---|\n' "$STARTS"
 printf '| hand-over: second start to the list mapped | %.3f s |\n' "$(value handover_s)"
+printf '| hand-over: second start to its end | %.3f s |\n' "$(value handover_exit_s)"
 printf '| start-up to the tray icon, XEmbed (trayer) | %.3f s |\n' "$(value startup_s_xembed)"
 printf '| start-up to the tray icon, D-Bus (XFCE panel) | %.3f s |\n' "$(value startup_s_dbus)"
 printf '| memory after start, XEmbed | %.1f MiB |\n' "$(awk -v k="$(value rss_start_kib_xembed)" 'BEGIN { print k / 1024 }')"

@@ -12,7 +12,7 @@ packages=(
   gstreamer1.0-libav tzdata
   # test: a virtual desktop with a tray, an audio server to record, a clock to move
   xvfb xauth x11-utils openbox trayer xdotool pulseaudio pulseaudio-utils faketime
-  sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
+  sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick strace
   # test: the other desktops (a D-Bus tray host, Wayland, PipeWire) and driving them
   xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
   # waking from sleep: KDE's real power daemon, stand-ins for systemd and logind, gdbus

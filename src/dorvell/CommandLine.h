@@ -11,10 +11,16 @@ struct CommandLine
     // Open the list window at once, as the menu entry does: on a desktop without a tray that
     // is the only way to reach it.
     bool showList = false;
+    // --help-all was asked for before the GUI application existed: the help with Qt's options
+    // for a GUI application can only be written by one (see parseCommandLine).
+    bool guiHelp = false;
 };
 
-// Reads the arguments. --help prints the usage and ends the program with 0; an unknown option
-// ends it with 1 after saying so.
+// Reads the arguments. --help and --version print the usage or the version and end the
+// program with 0; an unknown option ends it with 1 after saying so. None of them needs the
+// display: under a QCoreApplication the options Qt's GUI application takes for itself
+// (-platform, -display, -style, ...) are passed over here and left to it, and --help-all,
+// which lists them, returns with guiHelp set instead.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 } // namespace dorvell

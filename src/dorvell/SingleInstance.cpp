@@ -6,14 +6,23 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dorvell {
 
 const QByteArray SingleInstance::showRequest = QByteArrayLiteral("show\n");
 const QByteArray SingleInstance::showAnswer = QByteArrayLiteral("shown\n");
+const QString SingleInstance::lockSuffix = QStringLiteral(".running");
 
 namespace {
 
@@ -33,6 +42,73 @@ QString resolvedPath(const QString &file)
     return QDir(folder).filePath(info.fileName());
 }
 
+// A folder only this user can enter: another account that could write in it could put a
+// socket there that answers for the program, and the alarm clock would never run.
+bool isPrivateFolder(const QString &folder)
+{
+    struct stat info;
+    return !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Where the socket goes: the given runtime folder when it is the user's own and private, else
+// a private folder of the program's own under the temporary folder. Its path is written into
+// the lock file, so later starts need not guess it. Empty when none can be had.
+QString socketFolder(const QString &runtimeFolder)
+{
+    if (isPrivateFolder(runtimeFolder))
+        return runtimeFolder;
+    const QString own =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("dorvell-%1").arg(::geteuid()));
+    const QByteArray encoded = QFile::encodeName(own);
+    struct stat info;
+    if ((::mkdir(encoded.constData(), 0700) == 0 || errno == EEXIST) &&
+        ::lstat(encoded.constData(), &info) == 0 && !S_ISLNK(info.st_mode) && isPrivateFolder(own))
+        return own;
+    // Someone else took that name: a fresh one nobody can predict.
+    QByteArray pattern = encoded + "-XXXXXX";
+    if (::mkdtemp(pattern.data()))
+        return QFile::decodeName(pattern);
+    return QString();
+}
+
+// Whether the process at the other end of a local connection runs as this user.
+bool peerIsSameUser(qintptr descriptor)
+{
+    struct ucred credentials;
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::geteuid();
+}
+
+// The socket path a lock file names, empty while its holder has not written it yet.
+QString namedSocket(int fd)
+{
+    char buffer[4096];
+    const ssize_t size = ::pread(fd, buffer, sizeof buffer, 0);
+    if (size <= 0)
+        return QString();
+    const QByteArray content(buffer, int(size));
+    const int end = content.indexOf('\n');
+    if (end <= 0 || content.at(0) != '/')
+        return QString();
+    return QFile::decodeName(content.left(end));
+}
+
+// Whether the open file is still the one at that path: a program that ends removes its lock
+// file while it holds the lock, so a start that waited on it must open the path again.
+bool isFileAt(int fd, const QByteArray &path)
+{
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // A connection that has not sent its request by then is dropped.
 const int requestTimeoutMSecs = 5000;
 
@@ -47,55 +123,73 @@ SingleInstance::SingleInstance(const QString &settingsFile, const QString &runti
                        .arg(QFileInfo(QDir::current(), settingsFile).absoluteFilePath());
         return;
     }
-    // The user's XDG_RUNTIME_DIR (Qt makes it when it is missing); when it is not set, Qt's
-    // stand-in, a folder of the user's own under /tmp. One that is set but cannot be used is
-    // not swapped for another: a start that sees the right one would not find this program.
-    QString folder = runtimeFolder;
-    if (folder.isEmpty()) {
-        folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    }
-    const QFileInfo folderInfo(folder);
-    if (folder.isEmpty() || !folderInfo.isDir() || !folderInfo.isWritable()) {
-        mProblem = tr("the runtime folder \"%1\" is missing or not writable").arg(folder);
-        return;
-    }
-    // A digest keeps the socket's path short (a local socket's path has room for about 100
-    // bytes) whatever the settings file's path is.
-    const QByteArray digest =
-        QCryptographicHash::hash(mSettingsFilePath.toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(24);
-    const QString base = QDir(folder).filePath(QStringLiteral("dorvell-") + digest);
-    mLockPath = base + QStringLiteral(".lock");
-    mSocketPath = base + QStringLiteral(".socket");
-    mLock.reset(new QLockFile(mLockPath));
-    // The lock is held for the whole run: only a dead holder makes it stale, never its age.
-    mLock->setStaleLockTime(0);
+    mLockPath = mSettingsFilePath + lockSuffix;
+    mRuntimeFolder =
+        runtimeFolder.isEmpty() ? qEnvironmentVariable("XDG_RUNTIME_DIR") : runtimeFolder;
 }
 
 SingleInstance::~SingleInstance()
 {
     if (mServer)
         mServer->close();
+    releaseLock();
+}
+
+void SingleInstance::releaseLock()
+{
+    if (mLockFd < 0)
+        return;
+    // Removed while still held, and only if it is still ours: a start waiting on this file
+    // then sees that it is gone and takes a new one.
+    const QByteArray path = QFile::encodeName(mLockPath);
+    if (isFileAt(mLockFd, path))
+        ::unlink(path.constData());
+    ::close(mLockFd);
+    mLockFd = -1;
 }
 
 SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
 {
-    if (!mLock)
+    if (mLockPath.isEmpty())
         return Unguarded;
+    const QByteArray path = QFile::encodeName(mLockPath);
     const QDeadlineTimer deadline(timeoutMSecs);
     for (;;) {
-        if (mLock->tryLock(0))
-            return First;
-        if (mLock->error() != QLockFile::LockFailedError) {
-            mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath);
-            mLock.reset();
+        // Close-on-exec: a command an alarm runs must not inherit the lock and keep it after
+        // the program ends.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
+                       QStringLiteral(": ") + systemError(errno);
             return Unguarded;
         }
-        // The holder may still be starting: it answers once its alarms are loaded.
-        if (askToShow(qMax<qint64>(0, qMin<qint64>(deadline.remainingTime(), 1000))))
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (!isFileAt(fd, path)) {
+                ::close(fd);
+                continue;
+            }
+            // Whatever it names was left by a program that no longer holds it.
+            if (::ftruncate(fd, 0) != 0) {
+                mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
+                           QStringLiteral(": ") + systemError(errno);
+                ::close(fd);
+                return Unguarded;
+            }
+            mLockFd = fd;
+            return First;
+        }
+        if (errno != EWOULDBLOCK) {
+            // A file system without locks.
+            mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
+                       QStringLiteral(": ") + systemError(errno);
+            ::close(fd);
+            return Unguarded;
+        }
+        // The holder names its socket once its alarms are loaded and it listens.
+        const QString socket = namedSocket(fd);
+        ::close(fd);
+        if (!socket.isEmpty() &&
+            askToShow(socket, int(qMax<qint64>(0, qMin<qint64>(deadline.remainingTime(), 1000)))))
             return HandedOver;
         if (deadline.hasExpired()) {
             mProblem = tr("the program running for \"%1\" does not answer (lock file \"%2\")")
@@ -106,11 +200,15 @@ SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
     }
 }
 
-bool SingleInstance::askToShow(int timeoutMSecs)
+bool SingleInstance::askToShow(const QString &socketPath, int timeoutMSecs)
 {
     QLocalSocket socket;
-    socket.connectToServer(mSocketPath);
+    socket.connectToServer(socketPath);
     if (!socket.waitForConnected(timeoutMSecs))
+        return false;
+    // Only a program of this user may take the request: another account's socket answering
+    // "shown" would otherwise keep the alarm clock from ever running.
+    if (!peerIsSameUser(socket.socketDescriptor()))
         return false;
     socket.write(showRequest);
     if (!socket.waitForBytesWritten(timeoutMSecs))
@@ -127,8 +225,25 @@ bool SingleInstance::askToShow(int timeoutMSecs)
 
 bool SingleInstance::listen()
 {
-    if (!mLock || !mLock->isLocked())
+    if (mLockFd < 0)
         return false;
+    const QString folder = socketFolder(mRuntimeFolder);
+    if (folder.isEmpty()) {
+        mProblem = tr("the runtime folder \"%1\" is missing or not writable").arg(mRuntimeFolder);
+        return false;
+    }
+    // Named after the file and its lock, so that programs for other files, or for a file of
+    // the same name in another container, never meet; a digest keeps the path short (a local
+    // socket's path has room for about 100 bytes).
+    struct stat lock;
+    ::fstat(mLockFd, &lock);
+    const QByteArray key = mSettingsFilePath.toUtf8() + '\0' +
+                           QByteArray::number(quint64(lock.st_dev)) + ':' +
+                           QByteArray::number(quint64(lock.st_ino));
+    const QByteArray digest =
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
+    mSocketPath =
+        QDir(folder).filePath(QStringLiteral("dorvell-") + digest + QStringLiteral(".socket"));
     // Whatever socket file is there was left by a program that no longer holds the lock.
     QLocalServer::removeServer(mSocketPath);
     mServer = new QLocalServer(this);
@@ -138,12 +253,23 @@ bool SingleInstance::listen()
         mProblem = tr("cannot listen on \"%1\": %2").arg(mSocketPath, mServer->errorString());
         return false;
     }
+    // Only now: a start that finds the path in the lock file finds a program taking requests.
+    const QByteArray line = QFile::encodeName(mSocketPath) + '\n';
+    if (::pwrite(mLockFd, line.constData(), size_t(line.size()), 0) != line.size()) {
+        mProblem = tr("cannot listen on \"%1\": %2").arg(mLockPath, systemError(errno));
+        return false;
+    }
     return true;
 }
 
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *socket = mServer->nextPendingConnection()) {
+        if (!peerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         QTimer::singleShot(requestTimeoutMSecs, socket, [socket] {

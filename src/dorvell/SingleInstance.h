@@ -1,11 +1,8 @@
 #ifndef DORVELL_SINGLEINSTANCE_H
 #define DORVELL_SINGLEINSTANCE_H
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class QLocalServer;
 class QLocalSocket;
@@ -15,12 +12,17 @@ namespace dorvell {
 // One alarm clock per settings file. Two programs on the same dorvell.ini would ring every
 // alarm twice and overwrite each other's edits at every save, and on a desktop without a tray
 // starting the program again from the menu is the only way back to its list. So the first
-// program for a file holds a lock in the user's runtime folder and listens on a local socket
-// beside it; a later start for the same file asks it to show its list and ends.
+// program for a file holds a lock on a file beside it, "dorvell.ini.running", and listens on a
+// local socket whose path it writes into that file; a later start for the same file asks it to
+// show its list and ends.
 //
-// The lock decides who is first, so two starts at the same moment leave one program; it names
-// its holder's process, so a program killed outright never blocks the next start. The socket
-// carries one short request line and its answer; anything else that connects is dropped.
+// The lock is the kernel's (flock) on the file beside the settings, so every start that reaches
+// the file, whatever its environment (runtime folder, a bind mount or symbolic link to the
+// folder, another PID or host name namespace), meets the same lock, and the lock goes with its
+// holder however the holder ends. The socket lies in the user's runtime folder when that is the
+// user's own and private, else in a private folder of the program's own; both ends of a
+// connection check that the other runs as the same user. The socket carries one short request
+// line and its answer; anything else that connects is dropped.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -34,8 +36,8 @@ public:
     };
 
     // For the settings file `settingsFile` (made absolute against the working folder), with
-    // the lock and the socket in `runtimeFolder` (Qt's runtime folder when empty: the user's
-    // XDG_RUNTIME_DIR).
+    // the socket in `runtimeFolder` when that is private to the user (the user's
+    // XDG_RUNTIME_DIR when empty), else in a private folder of the program's own.
     explicit SingleInstance(const QString &settingsFile, const QString &runtimeFolder = QString(),
                             QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -50,13 +52,19 @@ public:
     // The absolute path of the settings file, symbolic links resolved: what makes two starts
     // the same.
     QString settingsFilePath() const { return mSettingsFilePath; }
+    // The file beside the settings file whose lock decides who is first.
+    QString lockPath() const { return mLockPath; }
     // Why the program runs unguarded, or why a hand-over failed, in one line.
     QString problem() const { return mProblem; }
+    // Where this program takes requests (once listening).
     QString socketPath() const { return mSocketPath; }
 
     // The request a later start sends, and the answer it waits for.
     static const QByteArray showRequest;
     static const QByteArray showAnswer;
+
+    // The name of the lock file beside a settings file.
+    static const QString lockSuffix;
 
 signals:
     // A later start asked for the list.
@@ -66,14 +74,16 @@ private slots:
     void acceptConnections();
 
 private:
-    bool askToShow(int timeoutMSecs);
+    bool askToShow(const QString &socketPath, int timeoutMSecs);
     void readRequest(QLocalSocket *socket);
+    void releaseLock();
 
     QString mSettingsFilePath;
     QString mLockPath;
+    QString mRuntimeFolder;
     QString mSocketPath;
     QString mProblem;
-    std::unique_ptr<QLockFile> mLock;
+    int mLockFd = -1;
     QLocalServer *mServer = nullptr;
 };
 

@@ -10,16 +10,30 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     dorvell::prepareHighDpi();
     dorvell::prepareWindowSystem();
-    QApplication application(argc, argv);
+    // The options and a later start's hand-over need neither the display nor the GUI: they are
+    // answered under a core application, so that they work from a terminal without a display
+    // and a hand-over costs a fraction of a start.
+    auto core = std::make_unique<QCoreApplication>(argc, argv);
     // First, so that --help and every later message speak the user's language.
     dorvell::installTranslations();
-    const dorvell::CommandLine commandLine =
+    dorvell::CommandLine commandLine = dorvell::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.guiHelp) {
+        // Only a GUI application can list its own options; the minimal platform needs no
+        // display for that.
+        core.reset();
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "minimal");
+        QGuiApplication helpOnly(argc, argv);
+        dorvell::installTranslations();
         dorvell::parseCommandLine(QCoreApplication::arguments());
+        return 0;
+    }
 
     // Before the settings file is touched: a program already running for it keeps it.
     const QString settingsFile = QStringLiteral("dorvell.ini");
@@ -48,6 +62,11 @@ int main(int argc, char **argv)
         break;
     }
 
+    // This start is the program: only now the display. One application object at a time, so
+    // the core one goes first, and its translators with it.
+    core.reset();
+    QApplication application(argc, argv);
+    dorvell::installTranslations();
     dorvell::prepareApplication();
     const std::unique_ptr<QSettings> settings = dorvell::openSettings(settingsFile);
     dorvell::Daemon daemon(settings.get());

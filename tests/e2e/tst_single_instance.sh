@@ -3,8 +3,11 @@
 # --show opens the list at once; a second start for the same file, through any folder name,
 # shows the running program's list and ends with 0 without touching the file; other folders
 # stay independent; garbage on the socket is ignored; a program killed outright never blocks
-# the next start; two starts at the same moment leave one program; without a runtime folder
-# the program runs unguarded and says so.
+# the next start; two starts at the same moment leave one program. The lock lies beside the
+# file, so pairs of starts in different environments (runtime folders, a bind mount, PID and
+# host name namespaces) still make one program; another account's runtime folder with a lock
+# and a socket that answers "shown" never keeps the user's program from running; in a
+# read-only folder the program runs unguarded and says so.
 #   tst_single_instance.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -76,8 +79,9 @@ session_kill "$other"
 wait_for 10 lists_are 0 || fail "the other folder's list stayed"
 
 # Garbage on the socket, and a connection that says nothing, change nothing.
-socket=$(ls "$XDG_RUNTIME_DIR"/dorvell-*.socket 2>/dev/null | head -n1)
-[[ -S $socket ]] || fail "no socket in the runtime folder"
+lock=$work/a/dorvell.ini.running
+socket=$(head -n1 "$lock")
+[[ -S $socket && $socket == "$XDG_RUNTIME_DIR"/* ]] || fail "no socket in the runtime folder: '$socket'"
 "$SESSION_PYTHON" - "$socket" <<'EOF' || fail "could not talk to the socket"
 import os, socket, sys
 silent = socket.socket(socket.AF_UNIX)
@@ -128,18 +132,133 @@ pass "two simultaneous starts leave one program"
 close_lists || fail "the list did not close"
 session_kill "$running"
 
-# Without a runtime folder the program cannot guard the file, says so once and runs. (Qt makes
-# a missing one itself where it can, so this one cannot be made: its parent is a file.)
+# Pairs of starts for one file, each in an environment of its own: the second always shows
+# the first one's list and ends. Each wrapper runs the program in the folder it is given.
+cat >"$SESSION_DIR/wrap" <<'WRAP'
+#!/usr/bin/env bash
+# wrap <how> <folder> <program...>
+how=$1 folder=$2; shift 2
+case $how in
+    plain) cd "$folder" && exec "$@" ;;
+    other-runtime) cd "$folder" && XDG_RUNTIME_DIR=$OTHER_RUNTIME exec "$@" ;;
+    no-runtime) cd "$folder" && exec env -u XDG_RUNTIME_DIR "$@" ;;
+    broken-runtime) cd "$folder" && XDG_RUNTIME_DIR=$SESSION_DIR/not-a-folder/runtime exec "$@" ;;
+    bind-mount) exec unshare -m bash -c 'mount --bind "$1" "$2" && cd "$2" && shift 2 && exec "$@"' - \
+        "$folder" "$BOUND" "$@" ;;
+    pid-namespace) cd "$folder" && exec unshare -p -f --kill-child "$@" ;;
+    other-host) cd "$folder" && exec unshare -u bash -c 'hostname elsewhere && exec "$@"' - "$@" ;;
+esac
+exit 2
+WRAP
+chmod +x "$SESSION_DIR/wrap"
 : >"$SESSION_DIR/not-a-folder"
-XDG_RUNTIME_DIR=$SESSION_DIR/not-a-folder/runtime start unguarded "$work/c" --show
-unguarded=$SPAWNED_PID
-wait_window 30 "$LIST_TITLE" >/dev/null || fail "without a runtime folder the program did not start"
-alive "$unguarded" || fail "without a runtime folder the program ended"
-[[ $(grep -c 'cannot guard against a second program' "$SESSION_DIR/log/unguarded.log") == 1 ]] ||
-    fail "without a runtime folder it said: $(cat "$SESSION_DIR/log/unguarded.log")"
-pass "without a runtime folder it runs and says it cannot guard the file"
+export OTHER_RUNTIME=$SESSION_DIR/other-runtime BOUND=$work/bound SESSION_DIR
+mkdir -m 700 "$OTHER_RUNTIME"
+mkdir "$BOUND"
+listening() { grep -q '^/' "$lock" 2>/dev/null; }
+not_listening() { ! listening; }
+
+pair() {
+    local first_how=$1 second_how=$2 first out2 rc2
+    before=$(snapshot "$work/a/dorvell.ini")
+    session_spawn "first-$first_how" "$SESSION_DIR/wrap" "$first_how" "$work/a" "$program"
+    first=$SPAWNED_PID
+    wait_for 30 listening || fail "$first_how: the first program does not listen"
+    out2=$("$SESSION_DIR/wrap" "$second_how" "$work/a" timeout 60 "$program" 2>"$SESSION_DIR/second.err")
+    rc2=$?
+    (( rc2 == 0 )) && [[ $(wc -l <<<"$out2") == 1 && $out2 == *"already running"* ]] ||
+        fail "first $first_how, second $second_how: the second start ended with $rc2: $out2 $(cat "$SESSION_DIR/second.err")"
+    wait_for 20 lists_are 1 || fail "first $first_how, second $second_how: no list shown"
+    alive "$first" || fail "first $first_how, second $second_how: the first program ended"
+    [[ $(snapshot "$work/a/dorvell.ini") == "$before" ]] || fail "first $first_how, second $second_how: the file was touched"
+    pass "first $first_how, second $second_how: one program, the second start shows its list"
+    close_lists || fail "the list did not close"
+    session_kill "$first"
+    session_wait_exit 10 "$first"
+    wait_for 10 not_listening || fail "$first_how: the lock file stayed after the program ended"
+}
+pair plain other-runtime
+pair other-runtime plain
+pair plain no-runtime
+pair broken-runtime plain
+pair plain bind-mount
+pair pid-namespace plain
+pair other-host plain
+
+# A program killed outright on another host name (another container) leaves a lock nobody
+# holds: the next start takes it at once.
+session_spawn elsewhere "$SESSION_DIR/wrap" other-host "$work/a" "$program"
+elsewhere=$SPAWNED_PID
+wait_for 30 listening || fail "the program on another host name does not listen"
+kill -KILL $(session_program_pid "$elsewhere" "$program")
+session_wait_exit 10 "$elsewhere"
+listening || fail "the killed program left no lock behind (nothing tested)"
+start taken "$work/a" --show
+taken=$SPAWNED_PID
+wait_window 20 "$LIST_TITLE" >/dev/null || fail "a lock left on another host name kept the next start out"
+alive "$taken" || fail "after a lock left on another host name the next start ended: $(cat "$SESSION_DIR/log/taken.log")"
+pass "a lock left by a program killed on another host name is taken at once"
 close_lists || fail "the list did not close"
-session_kill "$unguarded"
+session_kill "$taken"
+
+# Another account's runtime folder, where it planted a lock and a socket named as the program
+# used to name them, the lock from another host and the socket answering "shown" to anything:
+# the user's program runs all the same and serves every later start itself.
+chmod 711 "$SESSION_DIR"
+hostile=$SESSION_DIR/hostile
+mkdir -m 777 "$hostile" && chown nobody:nogroup "$hostile"
+mkdir "$work/h"
+name=dorvell-$(printf '%s' "$work/h/dorvell.ini" | sha256sum | cut -c1-24)
+cat >"$hostile/plant.py" <<'PLANT'
+import os, socket, sys
+folder, name = sys.argv[1], sys.argv[2]
+server = socket.socket(socket.AF_UNIX)
+server.bind(os.path.join(folder, name + ".socket"))
+os.chmod(os.path.join(folder, name + ".socket"), 0o777)
+server.listen(8)
+with open(os.path.join(folder, name + ".lock"), "w") as lock:
+    lock.write("%d\ndorvell\nelsewhere\n" % os.getpid())
+os.chmod(os.path.join(folder, name + ".lock"), 0o666)
+open(os.path.join(folder, "ready"), "w").close()
+while True:
+    client, _ = server.accept()
+    with open(os.path.join(folder, "asked"), "a") as asked:
+        asked.write("asked\n")
+    client.sendall(b"shown\n")
+    client.close()
+PLANT
+session_spawn planter setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    /usr/bin/python3 "$hostile/plant.py" "$hostile" "$name"
+wait_for 10 test -e "$hostile/ready" || fail "the other account could not plant its lock and socket"
+[[ $(stat -c %U "$hostile/$name.socket") == nobody ]] || fail "the planted socket is not the other account's"
+XDG_RUNTIME_DIR=$hostile start victim "$work/h" --show
+victim=$SPAWNED_PID
+wait_window 30 "$LIST_TITLE" >/dev/null || fail "with another account's runtime folder the program did not come up: $(cat "$SESSION_DIR/log/victim.log")"
+alive "$victim" || fail "with another account's runtime folder the program ended: $(cat "$SESSION_DIR/log/victim.log")"
+close_lists || fail "the list did not close"
+out=$(cd "$work/h" && XDG_RUNTIME_DIR=$hostile timeout 60 "$program" 2>&1)
+rc=$?
+(( rc == 0 )) && [[ $out == *"already running"* ]] && wait_for 20 lists_are 1 ||
+    fail "a later start with that runtime folder was not served by the user's program ($rc): $out"
+[[ ! -e $hostile/asked ]] || fail "the program asked the other account's socket"
+[[ $(head -n1 "$work/h/dorvell.ini.running") != "$hostile"/* ]] || fail "the program listens in the other account's folder"
+pass "another account's runtime folder, lock and socket never keep the user's program from running"
+close_lists || fail "the list did not close"
+session_kill "$victim"
+
+# A read-only folder has no room for the lock: the program says so once and runs unguarded.
+mkdir "$work/ro"
+cp "$work/a/dorvell.ini" "$work/ro/"
+session_spawn readonly unshare -m bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "$2" --show' - \
+    "$work/ro" "$program"
+ro_pid=$SPAWNED_PID
+wait_window 30 "$LIST_TITLE" >/dev/null || fail "in a read-only folder the program did not start"
+alive "$ro_pid" || fail "in a read-only folder the program ended"
+[[ $(grep -c 'cannot guard against a second program.*dorvell.ini.running' "$SESSION_DIR/log/readonly.log") == 1 ]] ||
+    fail "in a read-only folder it said: $(cat "$SESSION_DIR/log/readonly.log")"
+pass "in a read-only folder it runs and says in one line that it cannot guard the file"
+close_lists || fail "the list did not close"
+session_kill "$ro_pid"
 
 # A working folder that no longer exists cannot name the file: no hand-over to any program.
 mkdir "$work/gone"
