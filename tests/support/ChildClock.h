@@ -47,6 +47,9 @@ inline int runInChildClock(const QByteArray &zone, const QString &start,
     childEnvironment.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
     childEnvironment.insert(QLatin1String(childClockVariable), start);
     childEnvironment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // Files keep their real times: moved with the clock, fontconfig's caches look stale and the
+    // first window waits a second for the fonts to be scanned again.
+    childEnvironment.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     // libfaketime is preloaded ahead of a sanitizer's runtime; the sanitizer's interceptors
     // still come before the C library's.
     QString asan = childEnvironment.value(QStringLiteral("ASAN_OPTIONS"));

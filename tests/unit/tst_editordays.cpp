@@ -20,9 +20,9 @@ const char daySecondsVariable[] = "DORVELL_DAY_SECONDS";
 // The time field's text for a type, from the date and time of day it holds.
 QString shownAs(int type, const QDateTime &wall)
 {
-    static const char *const formats[] = {"hh:mm:ss", "dd.MM.yyyy hh:mm:ss", "ss",
-                                          "mm:ss",    "hh:mm:ss",            "hh:mm:ss",
-                                          "dd hh:mm:ss", "dd.MM hh:mm:ss"};
+    static const char *const formats[] = {
+        "hh:mm:ss",    "dd.MM.yyyy hh:mm:ss", "ss", "mm:ss", "hh:mm:ss", "hh:mm:ss",
+        "dd hh:mm:ss", "dd.MM hh:mm:ss"};
     return QDateTime(wall.date(), wall.time(), Qt::UTC).toString(QLatin1String(formats[type]));
 }
 
@@ -72,7 +72,7 @@ void EditorDaysTest::everyZoneAndDay_data()
     const auto day = [](const char *zone, const char *name, const char *date, int hours,
                         int minutes) {
         const int seconds = (hours * 60 + minutes) * 60;
-        for (const char *time : {"00:10:00", "12:00:00"}) {
+        for (const char *time : {"00:10:00", "10:00:00"}) {
             // A plain day is the same before and after the small hours.
             if (seconds == 86400 && qstrcmp(time, "00:10:00") == 0)
                 continue;
@@ -175,14 +175,14 @@ void EditorOnTheDayTest::editor_data()
     const auto row = [](const char *name, AlarmType type, const QDateTime &time, const char *walk,
                         const QString &typed, AlarmType storedType, const QDateTime &stored,
                         int countdown = -1, const char *back = "") {
-        QTest::newRow(name) << type << time << QString(walk) << typed << QString(back)
-                            << storedType << stored << countdown;
+        QTest::newRow(name) << type << time << QString(walk) << typed << QString(back) << storedType
+                            << stored << countdown;
     };
 
     // Opened and accepted untouched: the record stays as it was.
     row("once, untouched", ALARM_ONCE, evening, "", "", ALARM_ONCE, none);
-    row("once tomorrow 00:30, untouched", ALARM_ONCE, QDateTime(today.addDays(1), QTime(0, 30)),
-        "", "", ALARM_ONCE, none);
+    row("once tomorrow 00:30, untouched", ALARM_ONCE, QDateTime(today.addDays(1), QTime(0, 30)), "",
+        "", ALARM_ONCE, none);
     row("minutely, untouched", ALARM_MINUTELY, evening, "", "", ALARM_MINUTELY, none);
     row("hourly, untouched", ALARM_HOURLY, evening, "", "", ALARM_HOURLY, none);
     row("daily 07:00:00, untouched", ALARM_DAYLY, at("07:00:00"), "", "", ALARM_DAYLY, none);
@@ -193,8 +193,8 @@ void EditorOnTheDayTest::editor_data()
     row("monthly 30 April, untouched", ALARM_MONTHLY, on(2026, 4, 30, "06:00:00"), "", "",
         ALARM_MONTHLY, none);
     row("annually, untouched", ALARM_ANNUALLY, evening, "", "", ALARM_ANNUALLY, none);
-    row("annually in a common year, untouched", ALARM_ANNUALLY, on(2027, 1, 31, "06:00:00"), "",
-        "", ALARM_ANNUALLY, none);
+    row("annually in a common year, untouched", ALARM_ANNUALLY, on(2027, 1, 31, "06:00:00"), "", "",
+        ALARM_ANNUALLY, none);
 
     // Walks through the type list back to where they began.
     row("once, to monthly and back", ALARM_ONCE, evening, "vvvvv^^^^^", "", ALARM_ONCE, none);
@@ -209,8 +209,8 @@ void EditorOnTheDayTest::editor_data()
     row("daily, to annually and back", ALARM_DAYLY, at("07:00:00"), "vvv^^^", "", ALARM_DAYLY,
         none);
     row("weekly, to minutely and back", ALARM_WEEKLY, evening, "^^^vvv", "", ALARM_WEEKLY, none);
-    row("minutely, to annually and back", ALARM_MINUTELY, evening, "vvvvv^^^^^", "",
-        ALARM_MINUTELY, none);
+    row("minutely, to annually and back", ALARM_MINUTELY, evening, "vvvvv^^^^^", "", ALARM_MINUTELY,
+        none);
     row("hourly, to once and back", ALARM_HOURLY, evening, "^^vv", "", ALARM_HOURLY, none);
     row("monthly on 15 April, to annually and back", ALARM_MONTHLY, on(2026, 4, 15, "18:45:30"),
         "v^", "", ALARM_MONTHLY, none);
@@ -231,8 +231,8 @@ void EditorOnTheDayTest::editor_data()
     row("countdown 00:00:01", ALARM_DAYLY, none, "^^^^", "000001", ALARM_ONCE, none, 1);
     row("once, today 23:59:59", ALARM_ONCE, at("07:00:00"), "",
         today.toString("ddMMyyyy") + "235959", ALARM_ONCE, at("23:59:59"));
-    row("once, last day of the year", ALARM_ONCE, on(2026, 1, 10, "07:00:00"), "",
-        "31122026235959", ALARM_ONCE, on(2026, 12, 31, "23:59:59"));
+    row("once, last day of the year", ALARM_ONCE, on(2026, 1, 10, "07:00:00"), "", "31122026235959",
+        ALARM_ONCE, on(2026, 12, 31, "23:59:59"));
     row("minutely 59", ALARM_DAYLY, evening, "^^", "59", ALARM_MINUTELY, at("18:45:59"));
     row("minutely 00", ALARM_DAYLY, evening, "^^", "00", ALARM_MINUTELY, at("18:45:00"));
     row("hourly 59:59", ALARM_DAYLY, evening, "^", "5959", ALARM_HOURLY, at("18:59:59"));
@@ -240,10 +240,8 @@ void EditorOnTheDayTest::editor_data()
     row("daily 07:30:00", ALARM_DAYLY, evening, "", "073000", ALARM_DAYLY, at("07:30:00"));
     row("daily 00:00:00", ALARM_DAYLY, evening, "", "000000", ALARM_DAYLY, at("00:00:00"));
     row("daily 23:59:59", ALARM_DAYLY, evening, "", "235959", ALARM_DAYLY, at("23:59:59"));
-    row("daily 01:15:00", ALARM_DAYLY, evening, "", "011500", ALARM_DAYLY,
-        kept(at("01:15:00")));
-    row("daily 02:15:00", ALARM_DAYLY, evening, "", "021500", ALARM_DAYLY,
-        kept(at("02:15:00")));
+    row("daily 01:15:00", ALARM_DAYLY, evening, "", "011500", ALARM_DAYLY, kept(at("01:15:00")));
+    row("daily 02:15:00", ALARM_DAYLY, evening, "", "021500", ALARM_DAYLY, kept(at("02:15:00")));
     row("new daily 07:30:00", ALARM_DAYLY, none, "", "073000", ALARM_DAYLY, at("07:30:00"));
     row("weekly 00:00:00", ALARM_DAYLY, evening, "v", "000000", ALARM_WEEKLY, at("00:00:00"));
     row("weekly 23:59:59", ALARM_DAYLY, evening, "v", "235959", ALARM_WEEKLY, at("23:59:59"));
@@ -303,7 +301,9 @@ void EditorOnTheDayTest::editor()
     {
         AlarmParamsDialog dialog(mFile->settings.get(), alarm, nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Made active at once: waiting for the platform to do it costs a pause for each row.
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(dialog.isActiveWindow());
         QComboBox *typeBox = dialog.findChild<QComboBox *>("typeBox");
         QDateTimeEdit *edit = dialog.findChild<QDateTimeEdit *>("dateTimeEdit");
         // It opens on the alarm's own values.
