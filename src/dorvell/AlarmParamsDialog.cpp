@@ -56,7 +56,9 @@ QDateTime held(int type, const QDate &date, const QTime &time)
 // would store it: the date underneath is not part of its schedule.
 QDateTime editableTime(const Alarm &alarm)
 {
-    const QDateTime time = alarm.time();
+    // A time stored with a zone or offset of its own is shown as the local clock reads it.
+    const QDateTime time =
+        alarm.time().timeSpec() == Qt::LocalTime ? alarm.time() : alarm.time().toLocalTime();
     if (!time.date().isValid() || !time.time().isValid())
         return QDateTime();
     if (time.isValid() || alarm.type() == ALARM_ONCE)
