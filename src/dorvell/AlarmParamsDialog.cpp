@@ -13,25 +13,58 @@ namespace dorvell {
 
 namespace {
 
-// The alarm's time as the editor can hold it. A stored time inside an hour that the clocks skip
-// here is no valid local time, and the time field would ignore it and show its own default,
-// which OK would then store. A once alarm shows the moment it rings (the gap rule moves it on
-// by whole hours); every other type keeps the day, month and time of day it shows, on the next
-// year where that time exists: the date underneath is not part of its schedule.
-QDateTime editableTime(const Alarm &alarm)
+// A local time of the day and month given, on the first year from `date`'s on where that time
+// exists: for the types whose schedule does not read the year, or not the date at all.
+QDateTime onAYearThatHasIt(const QDate &date, const QTime &time)
 {
-    const QDateTime time = alarm.time();
-    if (time.isValid() || !time.date().isValid() || !time.time().isValid())
-        return time;
-    if (alarm.type() == ALARM_ONCE)
-        return wallclock::toLocal(wallclock::moment(wallclock::wall(time.date(), time.time())));
-    for (int years = 1; years <= 28; ++years) {
-        const QDateTime candidate(
-            QDate(time.date().year() + years, time.date().month(), time.date().day()), time.time());
+    for (int years = 0; years <= 28; ++years) {
+        const QDateTime candidate(QDate(date.year() + years, date.month(), date.day()), time);
         if (candidate.isValid())
             return candidate;
     }
-    return time;
+    return QDateTime(date, time);
+}
+
+// The moment a once alarm at a local wall time rings: the gap rule moves a time the clocks
+// skip on by whole hours.
+QDateTime ringingAt(const QDate &date, const QTime &time)
+{
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    return wallclock::toLocal(wallclock::moment(wallclock::wall(date, time)));
+}
+
+// A once alarm names a moment, so its field holds local time and offers what the clocks show
+// on the day entered. Every other type holds a wall date and time of day that stands for a
+// moment only on the day it rings: the field holds it in UTC, which has every time of day on
+// every day. A field that held local time would take on a day the clocks change only the
+// times of that day, and Qt narrows its range to that day whenever no date is shown.
+Qt::TimeSpec heldAs(int type)
+{
+    return type == ALARM_ONCE ? Qt::LocalTime : Qt::UTC;
+}
+
+QDateTime held(int type, const QDate &date, const QTime &time)
+{
+    return type == ALARM_ONCE ? ringingAt(date, time) : QDateTime(date, time, Qt::UTC);
+}
+
+// The alarm's time as the editor can hold it. A stored time inside an hour that the clocks skip
+// here is no valid local time: a once alarm shows the moment it rings; every other type keeps
+// the day, month and time of day it shows, on the next year where that time exists, as OK
+// would store it: the date underneath is not part of its schedule.
+QDateTime editableTime(const Alarm &alarm)
+{
+    // A time stored with a zone or offset of its own is shown as the local clock reads it.
+    const QDateTime time =
+        alarm.time().timeSpec() == Qt::LocalTime ? alarm.time() : alarm.time().toLocalTime();
+    if (!time.date().isValid() || !time.time().isValid())
+        return QDateTime();
+    if (time.isValid() || alarm.type() == ALARM_ONCE)
+        return held(alarm.type(), time.date(), time.time());
+    const QDateTime kept = onAYearThatHasIt(time.date(), time.time());
+    return held(alarm.type(), kept.date(), kept.time());
 }
 
 } // namespace
@@ -39,7 +72,7 @@ QDateTime editableTime(const Alarm &alarm)
 AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alarm> alarm,
                                      QWidget *parent)
     : QDialog(parent), mUi(new Ui::AlarmParamsDialog), mSettings(settings), mAlarm(alarm),
-      mSound(nullptr)
+      mSound(nullptr), mHeldType(-1)
 {
     Q_ASSERT(settings != NULL);
     Q_ASSERT(alarm.get() != NULL);
@@ -65,9 +98,13 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     mUi->commandBox->addItem(QStringLiteral("loginctl lock-session"));
     mUi->commandBox->setEditText(mAlarm->commandLine());
 
-    // After the type set-up, which may have reset the value for a countdown.
-    mUi->dateTimeEdit->setDateTime(editableTime(*mAlarm));
-    makeRoomForEveryDay(mAlarm->type());
+    // After the type set-up, which may have reset the value for a countdown; any room it made
+    // for every day was made on that value.
+    mDateBeforeRoom = QDate();
+    const QDateTime time = editableTime(*mAlarm);
+    if (time.isValid())
+        mUi->dateTimeEdit->setDateTime(time);
+    makeRoomForEveryDay(mHeldType);
     for (int i = 0; i < 7; ++i)
         mWeekButtons[i]->setChecked(mAlarm->weekDay(i));
 
@@ -92,21 +129,22 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
     const int type = mUi->typeBox->itemData(index, Qt::UserRole).toInt();
     mUi->weeklyWidget->setVisible(type == ALARM_WEEKLY);
     QDateTimeEdit *edit = mUi->dateTimeEdit;
-    // A countdown is a duration, held in UTC so that no hour of it is skipped or repeated on
-    // a day clocks change; every other type holds a local date and time.
-    const Qt::TimeSpec heldAs = type == ALARM_COUNTDOWN ? Qt::UTC : Qt::LocalTime;
-    if (edit->timeSpec() != heldAs) {
-        const QDateTime held = edit->dateTime();
-        edit->setTimeSpec(heldAs);
-        edit->setDateTime(QDateTime(held.date(), held.time(), heldAs));
-    }
-    // A display format without a date pins the date range to the shown day; undo that first.
-    edit->setMaximumDate(QDate(7999, 12, 31));
-    edit->setMinimumDate(QDate(1752, 9, 14));
+    // The date and time shown carry over to the new type, with the month and year moved to make
+    // room for every day given back, so that passing "Monthly" or "Annually" moves nothing.
+    const QDate date = dateWithoutRoom();
+    const QTime time = edit->time();
+    mDateBeforeRoom = QDate();
+    const Qt::TimeSpec spec = heldAs(type);
+    if (edit->timeSpec() != spec)
+        edit->setTimeSpec(spec);
+    // The whole range, each end at its whole day: a display format without a date narrows the
+    // range to the shown day and keeps the ends' times of day, which changing the time spec or
+    // an earlier narrowing would otherwise have moved.
+    edit->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), spec),
+                           QDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999), spec));
 
     switch (type) {
     case ALARM_COUNTDOWN:
-        edit->setDateTime(QDateTime(Clock::currentDateTime().date(), QTime(0, 0), Qt::UTC));
         setTimeRow(tr("Run after"), tr("hh:mm:ss", "ALARM_COUNTDOWN"), tr("", "ALARM_COUNTDOWN"));
         break;
     case ALARM_ONCE:
@@ -132,10 +170,15 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
         break;
     default:
         Q_ASSERT(!"Unreachable code executed.");
-        break;
+        return;
     }
-    // After the new format is set: under a format without a date, moving the date would pin
-    // the range to the new day.
+    // After the new format is set: under a format without a date, setting the value narrows
+    // the range to its day, which the format itself may have narrowed to another.
+    if (type == ALARM_COUNTDOWN)
+        edit->setDateTime(QDateTime(Clock::currentDateTime().date(), QTime(0, 0), Qt::UTC));
+    else
+        edit->setDateTime(held(type, date, time));
+    mHeldType = type;
     makeRoomForEveryDay(type);
 }
 
@@ -177,24 +220,20 @@ void AlarmParamsDialog::on_playButton_clicked()
 void AlarmParamsDialog::accept()
 {
     int type = mUi->typeBox->itemData(mUi->typeBox->currentIndex(), Qt::UserRole).toInt();
-    QDateTime time = mUi->dateTimeEdit->dateTime();
+    const QDateTime shown = mUi->dateTimeEdit->dateTime();
+    QDateTime time;
     if (type == ALARM_COUNTDOWN) {
         // The countdown runs from the moment of OK, not from when the dialog opened.
-        const QTime duration = time.time();
+        const QTime duration = shown.time();
         time = Clock::currentDateTime().addSecs(duration.hour() * 3600 + duration.minute() * 60 +
                                                 duration.second());
         type = ALARM_ONCE;
-    }
-    if (type == ALARM_MONTHLY || type == ALARM_ANNUALLY) {
-        // The hidden month and year go back to what they were before room was made for every
-        // day, where the day entered exists there.
-        const QDate entered = time.date();
-        const QDate before(mDateBeforeRoom.year(),
-                           type == ALARM_MONTHLY ? mDateBeforeRoom.month() : entered.month(),
-                           entered.day());
-        const QDateTime kept(before, time.time());
-        if (kept.isValid())
-            time = kept;
+    } else if (type == ALARM_ONCE) {
+        time = shown;
+    } else {
+        // The wall time shown, as the local time a record holds; one the clocks skip on that
+        // date is kept on the next year that has it.
+        time = onAYearThatHasIt(dateWithoutRoom(), shown.time());
     }
 
     mAlarm->setType(static_cast<AlarmType>(type));
@@ -231,6 +270,8 @@ void AlarmParamsDialog::setTimeRow(const QString &prefix, const QString &display
 // and month kept: every day the type allows can then be entered.
 void AlarmParamsDialog::makeRoomForEveryDay(int type)
 {
+    if (type != ALARM_MONTHLY && type != ALARM_ANNUALLY)
+        return;
     QDate date = mUi->dateTimeEdit->date();
     mDateBeforeRoom = date;
     if (type == ALARM_MONTHLY) {
@@ -243,6 +284,19 @@ void AlarmParamsDialog::makeRoomForEveryDay(int type)
     }
     if (date != mUi->dateTimeEdit->date())
         mUi->dateTimeEdit->setDate(date);
+}
+
+// The date the field shows, with the hidden month (monthly) or year (annually) back where they
+// were before room was made, where the day entered exists there.
+QDate AlarmParamsDialog::dateWithoutRoom() const
+{
+    const QDate entered = mUi->dateTimeEdit->date();
+    if (!mDateBeforeRoom.isValid())
+        return entered;
+    const QDate before(mDateBeforeRoom.year(),
+                       mHeldType == ALARM_MONTHLY ? mDateBeforeRoom.month() : entered.month(),
+                       entered.day());
+    return before.isValid() ? before : entered;
 }
 
 void AlarmParamsDialog::stopPreview()

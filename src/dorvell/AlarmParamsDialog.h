@@ -42,6 +42,7 @@ protected slots:
 private:
     void setTimeRow(const QString &prefix, const QString &displayFormat, const QString &suffix);
     void makeRoomForEveryDay(int type);
+    QDate dateWithoutRoom() const;
     void stopPreview();
     void storeGeometry();
 
@@ -50,7 +51,10 @@ private:
     boost::shared_ptr<Alarm> mAlarm;
     Sound *mSound;
     boost::array<QToolButton *, 7> mWeekButtons;
-    // The date the time field held before makeRoomForEveryDay() moved its hidden parts.
+    // The type the time field is set up for.
+    int mHeldType;
+    // While that is monthly or annual: the date the time field held before
+    // makeRoomForEveryDay() moved its hidden parts. Invalid otherwise.
     QDate mDateBeforeRoom;
 };
 

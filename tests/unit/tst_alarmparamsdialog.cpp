@@ -44,6 +44,13 @@ QAbstractButton *dialogButton(QWidget *dialog, QDialogButtonBox::StandardButton 
     return part<QDialogButtonBox>(dialog, "buttonBox")->button(which);
 }
 
+// The date and time of day the time field holds, as a local time: what OK stores for every type
+// but a countdown.
+QDateTime wallTime(QDateTimeEdit *edit)
+{
+    return QDateTime(edit->date(), edit->time());
+}
+
 void selectType(QWidget *dialog, int type)
 {
     QComboBox *typeBox = part<QComboBox>(dialog, "typeBox");
@@ -330,9 +337,9 @@ void AlarmParamsDialogTest::typeSetUp()
         QCOMPARE(time->date(), testNow.date());
     } else if (type == ALARM_ANNUALLY) {
         // Held in a leap year while the editor is open, so that 29 February can be entered.
-        QCOMPARE(time->dateTime(), QDateTime(QDate(2032, 5, 6), loaded.time()));
+        QCOMPARE(wallTime(time), QDateTime(QDate(2032, 5, 6), loaded.time()));
     } else {
-        QCOMPARE(time->dateTime(), loaded);
+        QCOMPARE(wallTime(time), loaded);
     }
     // The full range comes back; a format without a date pins it again to the shown day.
     QCOMPARE(time->minimumDate(), hasDate ? firstDate : time->date());
@@ -416,7 +423,7 @@ void AlarmParamsDialogTest::okWritesEveryField()
     QCOMPARE(part<QLineEdit>(&dialog, "fileEdit")->text(), QStringLiteral("/sounds/a.wav"));
     QCOMPARE(part<QComboBox>(&dialog, "commandBox")->currentText(), QStringLiteral("echo one"));
     QCOMPARE(part<QComboBox>(&dialog, "commandBox")->count(), 1);
-    QCOMPARE(part<QDateTimeEdit>(&dialog, "dateTimeEdit")->dateTime(), loaded);
+    QCOMPARE(wallTime(part<QDateTimeEdit>(&dialog, "dateTimeEdit")), loaded);
     const QList<QToolButton *> buttons = weekButtons(&dialog);
     for (int i = 0; i < 7; ++i)
         QCOMPARE(buttons[i]->isChecked(), days.at(i) == QLatin1Char('1'));

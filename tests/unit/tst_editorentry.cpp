@@ -1,5 +1,6 @@
 #include "AlarmParamsDialog.h"
 #include "Application.h"
+#include "ChildClock.h"
 #include "MockClock.h"
 #include "TestSupport.h"
 
@@ -88,20 +89,30 @@ void EditorEntryTest::countdownOnADayClocksChange_data()
 }
 
 // The countdown field is set to today's date at 00:00:00; here "today" is a day the clocks
-// change. The duration typed runs from the moment of OK, in seconds, whatever the day.
+// change, from the process's start: each row runs in a child whose clock starts that day. The
+// duration typed runs from the moment of OK, in seconds, whatever the day.
 void EditorEntryTest::countdownOnADayClocksChange()
 {
     QFETCH(QDate, today);
     QFETCH(QString, typed);
     QFETCH(int, seconds);
 
+    if (!inChildClock()) {
+        const QString start = today.toString(Qt::ISODate) + QStringLiteral(" 00:10:00");
+        QCOMPARE(runInChildClock("Europe/Berlin", start,
+                                 {QStringLiteral("countdownOnADayClocksChange:") +
+                                  QString::fromLatin1(QTest::currentDataTag())}),
+                 0);
+        return;
+    }
+    QByteArray why;
+    QVERIFY2(childClockIsSet(&why), why.constData());
+    QCOMPARE(QDate::currentDate(), today);
+
     const AlarmPtr alarm = makeAlarm("a");
     AlarmParamsDialog dialog(mFile->settings.get(), alarm, nullptr);
     selectType(&dialog, ALARM_COUNTDOWN);
     QDateTimeEdit *edit = dialog.findChild<QDateTimeEdit *>("dateTimeEdit");
-    // What the set-up gives on that day: the field pinned to it, at 00:00:00.
-    edit->setDate(today);
-    edit->setTime(QTime(0, 0));
     QCOMPARE(edit->date(), today);
     QCOMPARE(edit->text(), QString("00:00:00"));
     typeInto(edit, {{QDateTimeEdit::HourSection, typed.mid(0, 2)},
