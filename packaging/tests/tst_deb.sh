@@ -89,7 +89,7 @@ pass "Package, Version, Maintainer, Description, Depends and contents"
 # Run as root it needs leave to be.
 as_root=()
 (( $(id -u) == 0 )) && as_root=(--allow-root)
-lintian "${as_root[@]}" --fail-on error,warning --no-tag-display-limit "$deb" \
+lintian "${as_root[@]}" --fail-on error,warning --tag-display-limit 0 "$deb" \
     >"$TEST_TMP/lintian.log" 2>&1 ||
     { cat "$TEST_TMP/lintian.log" >&2; fail "lintian finds errors or warnings in $(basename "$deb")"; }
 grep -E '^[EW]: ' "$TEST_TMP/lintian.log" >&2 && fail "lintian: errors or warnings"
