@@ -82,6 +82,10 @@ for file in bin/dorvell bin/dorvell-autostart share/applications/dorvell.desktop
     grep -qx "\./usr/$file" "$TEST_TMP/contents" || fail_later "the package lacks /usr/$file"
 done
 grep -v '^\./$' "$TEST_TMP/contents" | grep -v '^\./usr/' >&2 && fail_later "the package installs outside /usr"
+# The package's changelog names this very version first.
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/dorvell/changelog.Debian.gz | zcat | head -n 1)
+[[ $changelog == "dorvell ($(field Version)) "* ]] ||
+    fail_later "changelog.Debian begins '$changelog', the package is $(field Version)"
 (( $(failures) )) && fail "the package is wrong"
 pass "Package, Version, Maintainer, Description, Depends and contents"
 

@@ -32,7 +32,7 @@ for page in dorvell dorvell-autostart; do
     for section in NAME SYNOPSIS DESCRIPTION 'EXIT STATUS' FILES 'SEE ALSO'; do
         grep -qx "$section" "$TEST_TMP/$page.txt" || fail_later "$page.1 has no $section section"
     done
-    grep -q "^$page - " "$TEST_TMP/$page.txt" || fail_later "$page.1's NAME line is not '$page - ...'"
+    grep -qE "^ +$page +- " "$TEST_TMP/$page.txt" || fail_later "$page.1's NAME line is not '$page - ...'"
     [[ $(tail -n 1 "$TEST_TMP/$page.txt") == "Dorvell $DORVELL_VERSION "* ]] ||
         fail_later "$page.1's footer is not Dorvell $DORVELL_VERSION: $(tail -n 1 "$TEST_TMP/$page.txt")"
     awk 'length > 80 { exit 1 }' "$TEST_TMP/$page.txt" || fail_later "$page.1 runs past 80 columns"
