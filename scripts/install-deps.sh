@@ -23,6 +23,8 @@ packages=(
   clang libclang-rt-14-dev
   # package and its tests: the .deb, the desktop entries, AppStream metadata and icons
   dpkg-dev file desktop-file-utils appstream libglib2.0-bin librsvg2-bin
+  # license and package checks, and the manual pages: reuse, lintian, man
+  reuse lintian man-db
 )
 
 missing=()

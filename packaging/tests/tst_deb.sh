@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package: cpack builds it, apt installs it into /usr with its dependencies named,
-# the installed program starts on a private desktop through the autostart entry (in its home
-# folder), docks in the tray and quits from the tray menu with 0; then apt removes it. Needs
-# root (or sudo without a password); skipped (77) otherwise. Whatever happens, the package is
-# removed again on exit; a dorvell package found installed at the start (say, left by an
-# earlier run that was killed) is removed first.
+# The Debian package: cpack builds it, lintian finds no error or warning in it, apt installs it
+# into /usr with its dependencies named, the installed program starts on a private desktop
+# through the autostart entry (in its home folder), docks in the tray and quits from the tray
+# menu with 0; then apt removes it. Needs root (or sudo without a password); skipped (77)
+# otherwise. Whatever happens, the package is removed again on exit; a dorvell package found
+# installed at the start (say, left by an earlier run that was killed) is removed first.
 # The version it expects is the project's, DORVELL_VERSION (see tests/support/driver.sh).
 #   tst_deb.sh <build folder> <source folder>
 set -u
@@ -76,12 +76,28 @@ dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$TEST_TMP/contents"
 for file in bin/dorvell bin/dorvell-autostart share/applications/dorvell.desktop \
             share/metainfo/io.github.dorvell.Dorvell.metainfo.xml \
             share/icons/hicolor/32x32/apps/dorvell.png share/icons/hicolor/256x256/apps/dorvell.png \
-            share/icons/hicolor/scalable/apps/dorvell.svg; do
+            share/icons/hicolor/scalable/apps/dorvell.svg share/man/man1/dorvell.1.gz \
+            share/man/man1/dorvell-autostart.1.gz share/doc/dorvell/copyright \
+            share/doc/dorvell/changelog.gz share/doc/dorvell/changelog.Debian.gz; do
     grep -qx "\./usr/$file" "$TEST_TMP/contents" || fail_later "the package lacks /usr/$file"
 done
 grep -v '^\./$' "$TEST_TMP/contents" | grep -v '^\./usr/' >&2 && fail_later "the package installs outside /usr"
+# The package's changelog names this very version first.
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/dorvell/changelog.Debian.gz | zcat | head -n 1)
+[[ $changelog == "dorvell ($(field Version)) "* ]] ||
+    fail_later "changelog.Debian begins '$changelog', the package is $(field Version)"
 (( $(failures) )) && fail "the package is wrong"
 pass "Package, Version, Maintainer, Description, Depends and contents"
+
+# Debian's own checks of a package: no error and no warning (informational notes are fine).
+# Run as root it needs leave to be.
+as_root=()
+(( $(id -u) == 0 )) && as_root=(--allow-root)
+lintian "${as_root[@]}" --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$TEST_TMP/lintian.log" 2>&1 ||
+    { cat "$TEST_TMP/lintian.log" >&2; fail "lintian finds errors or warnings in $(basename "$deb")"; }
+grep -E '^[EW]: ' "$TEST_TMP/lintian.log" >&2 && fail "lintian: errors or warnings"
+pass "lintian: no error or warning${as_root:+ (as root)}"
 
 # ---------------------------------------------------------------- install
 

@@ -101,13 +101,14 @@ else
     appstreamcli validate --no-net "$metainfo" >"$TEST_TMP/validate.log" 2>&1 ||
         { cat "$TEST_TMP/validate.log" >&2; fail_later "appstreamcli validate rejects the metainfo"; }
     # The metainfo's facts, read by an XML parser.
-    "$PYTHON" - "$metainfo" "$appstream_id" >"$TEST_TMP/facts.log" 2>&1 <<'EOF' ||
-import sys, xml.etree.ElementTree as ET
+    "$PYTHON" - "$metainfo" "$appstream_id" "$DORVELL_VERSION" "$source/CHANGELOG.md" \
+        >"$TEST_TMP/facts.log" 2>&1 <<'EOF' ||
+import re, sys, xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
 want = {
     "id": sys.argv[2],
     "metadata_license": "CC0-1.0",
-    "project_license": "MIT",
+    "project_license": "GPL-3.0-or-later",
     "name": "Dorvell",
     "launchable": "dorvell.desktop",
 }
@@ -123,6 +124,20 @@ images = [i.text.strip() for i in root.findall("screenshots/screenshot/image")]
 names = [u.rsplit("/", 1)[-1] for u in images]
 if names != ["list.png", "editor.png", "ring.png"] or not all(u.startswith("https://") for u in images):
     bad.append(f"screenshots {images}")
+# The releases are CHANGELOG.md's versions, newest (the project's) first, each with its items.
+headings = re.findall(r"^## (\S+) \((\S+)\)$", open(sys.argv[4], encoding="utf-8").read(), re.M)
+releases = root.findall("releases/release")
+if [r.get("version") for r in releases] != [v for v, _ in headings]:
+    bad.append(f"releases {[r.get('version') for r in releases]}, CHANGELOG.md has {headings}")
+elif releases[0].get("version") != sys.argv[3]:
+    bad.append(f"the newest release is {releases[0].get('version')}, the project {sys.argv[3]}")
+for release, (version, date) in zip(releases, headings):
+    if date != "unreleased" and release.get("date") != date:
+        bad.append(f"release {version} dated {release.get('date')}, CHANGELOG.md says {date}")
+    if (release.get("type") == "development") != (date == "unreleased"):
+        bad.append(f"release {version}: type {release.get('type')}, CHANGELOG.md says {date}")
+    if not release.findall("description/ul/li"):
+        bad.append(f"release {version} has no items")
 print("\n".join(bad))
 sys.exit(1 if bad else 0)
 EOF
@@ -134,7 +149,18 @@ DESTDIR=$TEST_TMP/root install_to "$build" /usr "$TEST_TMP/install-root.log" ||
     { cat "$TEST_TMP/install-root.log" >&2; fail_later "cmake --install with DESTDIR"; }
 appstreamcli validate-tree --no-net "$TEST_TMP/root" >"$TEST_TMP/tree.log" 2>&1 ||
     { cat "$TEST_TMP/tree.log" >&2; fail_later "appstreamcli validate-tree rejects the installed tree"; }
-(( $(failures) == before )) && pass "AppStream metadata is valid and names the menu entry and screenshots"
+(( $(failures) == before )) &&
+    pass "AppStream metadata is valid and names the menu entry, the screenshots and the releases"
+
+# ---------------------------------------------------------------- documents
+
+doc=$prefix/share/doc/dorvell
+before=$(failures)
+cmp -s "$PACKAGING_DIR/copyright" "$doc/copyright" || fail_later "no share/doc/dorvell/copyright"
+[[ $(zcat "$doc/changelog.gz" 2>/dev/null) == "$(cat "$source/CHANGELOG.md")" ]] ||
+    fail_later "share/doc/dorvell/changelog.gz is not CHANGELOG.md"
+[[ -e $doc/changelog.Debian.gz ]] && fail_later "cmake --install puts the Debian package's changelog in"
+(( $(failures) == before )) && pass "share/doc/dorvell: the copyright file and the changelog"
 
 # ---------------------------------------------------------------- autostart entry
 

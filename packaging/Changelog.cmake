@@ -1,0 +1,128 @@
+# The releases, read from CHANGELOG.md at configure time, for the AppStream metadata, the man
+# pages and the Debian package's changelog.
+#
+# CHANGELOG.md has one "## <version> (<YYYY-MM-DD>|unreleased)" heading per version, newest
+# first, each followed by "- " items (continued on indented lines). The newest must be the
+# version of project(): the one place the version is typed, checked against the other.
+#
+# Sets, in the caller's scope:
+#   DORVELL_RELEASE_DATE       the date of this version: its own, or today's for an unreleased
+#                              one (SOURCE_DATE_EPOCH when set, for reproducible builds)
+#   DORVELL_RELEASE_TIME       the same day as an RFC 2822 time (noon UTC), for Debian
+#   DORVELL_METAINFO_RELEASES  the AppStream <releases> element, with each version's items
+#   DORVELL_DEBIAN_CHANGELOG   the text of changelog.Debian, one entry per version
+
+set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+file(STRINGS ${changelog} changelog_lines ENCODING UTF-8)
+
+# XML text of a Markdown item: no code or emphasis marks, the XML characters escaped.
+function(dorvell_item_xml text out)
+  string(REPLACE "@semicolon@" ";" text "${text}")
+  string(REPLACE "`" "" text "${text}")
+  string(REPLACE "**" "" text "${text}")
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(versions "")
+set(current "")
+foreach(line IN LISTS changelog_lines)
+  if(line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|unreleased)\\)$")
+    set(current ${CMAKE_MATCH_1})
+    list(APPEND versions ${current})
+    set(date_${current} ${CMAKE_MATCH_2})
+    set(items_${current} "")
+  elseif(line MATCHES "^## ")
+    message(FATAL_ERROR "CHANGELOG.md: a version heading must read '## 1.2.3 (2027-01-31)' "
+      "or '## 1.2.3 (unreleased)', not '${line}'")
+  elseif(current AND line MATCHES "^- (.*)")
+    # Semicolons would split the CMake list of items: they wait under a stand-in.
+    string(REPLACE ";" "@semicolon@" item "${CMAKE_MATCH_1}")
+    list(APPEND items_${current} "${item}")
+  elseif(current AND line MATCHES "^  +([^ ].*)" AND items_${current})
+    list(POP_BACK items_${current} item)
+    string(REPLACE ";" "@semicolon@" more "${CMAKE_MATCH_1}")
+    list(APPEND items_${current} "${item} ${more}")
+  endif()
+endforeach()
+
+list(LENGTH versions count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "CHANGELOG.md names no version")
+endif()
+list(GET versions 0 newest)
+if(NOT newest STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md begins with version ${newest}, but project() says "
+    "${PROJECT_VERSION}: add a heading '## ${PROJECT_VERSION} (unreleased)' with what is new")
+endif()
+
+# The day the build takes for a version not yet released, and for the files that need one.
+string(TIMESTAMP today "%Y-%m-%d" UTC)
+foreach(version IN LISTS versions)
+  if(date_${version} STREQUAL "unreleased")
+    if(NOT version STREQUAL newest)
+      message(FATAL_ERROR "CHANGELOG.md: only the newest version may be unreleased, not ${version}")
+    endif()
+    set(day_${version} ${today})
+  else()
+    set(day_${version} ${date_${version}})
+  endif()
+endforeach()
+set(DORVELL_RELEASE_DATE ${day_${newest}})
+
+# changelog.Debian wants "Wed, 16 Dec 2026 12:00:00 +0000"; CMake formats only the present
+# moment, so the weekday and month names come from the day's number.
+function(dorvell_rfc2822 day out)
+  string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${day}")
+  set(y ${CMAKE_MATCH_1})
+  math(EXPR m "${CMAKE_MATCH_2}")
+  math(EXPR d "${CMAKE_MATCH_3}")
+  # Sakamoto's weekday: 0 is Sunday.
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${m} - 1")
+  list(GET offsets ${index} offset)
+  set(yy ${y})
+  if(m LESS 3)
+    math(EXPR yy "${y} - 1")
+  endif()
+  math(EXPR weekday "(${yy} + ${yy} / 4 - ${yy} / 100 + ${yy} / 400 + ${offset} + ${d}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  list(GET months ${index} month_name)
+  set(${out} "${weekday_name}, ${d} ${month_name} ${y} 12:00:00 +0000" PARENT_SCOPE)
+endfunction()
+dorvell_rfc2822(${DORVELL_RELEASE_DATE} DORVELL_RELEASE_TIME)
+
+# ---------------------------------------------------------------- AppStream
+
+set(xml "  <releases>\n")
+foreach(version IN LISTS versions)
+  set(attributes "version=\"${version}\" date=\"${day_${version}}\"")
+  if(date_${version} STREQUAL "unreleased")
+    string(APPEND attributes " type=\"development\"")
+  endif()
+  string(APPEND xml "    <release ${attributes}>\n      <description>\n        <ul>\n")
+  foreach(item IN LISTS items_${version})
+    dorvell_item_xml("${item}" text)
+    string(APPEND xml "          <li>${text}</li>\n")
+  endforeach()
+  string(APPEND xml "        </ul>\n      </description>\n    </release>\n")
+endforeach()
+string(APPEND xml "  </releases>\n")
+set(DORVELL_METAINFO_RELEASES "${xml}")
+
+# ---------------------------------------------------------------- changelog.Debian
+
+# The package's own history: one entry for each version, pointing at the upstream changes.
+set(text "")
+foreach(version IN LISTS versions)
+  dorvell_rfc2822(${day_${version}} time)
+  string(APPEND text "dorvell (${version}-1) unstable; urgency=medium\n\n"
+    "  * Dorvell ${version}; what changed is in /usr/share/doc/dorvell/changelog.gz.\n\n"
+    " -- ${DORVELL_MAINTAINER}  ${time}\n\n")
+endforeach()
+string(REGEX REPLACE "\n\n$" "\n" DORVELL_DEBIAN_CHANGELOG "${text}")
