@@ -241,14 +241,21 @@ sni_host_registered() {
 }
 
 # sni_item_of <pid>: print the bus name of the StatusNotifierItem that the
-# process serves and the watcher lists; fails while there is none.
+# process serves and the watcher lists; fails while there is none. Watchers list an item by
+# the name it registered with, or (Plasma's) as "<its unique name>/StatusNotifierItem".
 sni_item_of() {
-    local items
+    local items name
     items=$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
         /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
         string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
         2>/dev/null) || return 1
-    grep -o "org\.kde\.StatusNotifierItem-$1-[0-9]*" <<<"$items" | head -n1 | grep .
+    grep -o "org\.kde\.StatusNotifierItem-$1-[0-9]*" <<<"$items" | head -n1 | grep . && return 0
+    for name in $(grep -o '":[0-9.]*/' <<<"$items" | tr -d '"/'); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            grep -qx "   uint32 $1" && { printf '%s\n' "$name"; return 0; }
+    done
+    return 1
 }
 
 # ---------------------------------------------------------------- accessibility
