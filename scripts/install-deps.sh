@@ -15,6 +15,11 @@ packages=(
   sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
   # test: the other desktops (a D-Bus tray host, Wayland, PipeWire) and driving them
   xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
+  # test: GNOME Shell (with the AppIndicator extension) and KDE Plasma on Wayland, with
+  # Xwayland for X11 programs; plasmashell's panels come with plasma-desktop, its tray's
+  # watcher with kded5
+  gnome-shell gnome-shell-extension-appindicator gjs xwayland
+  kwin-wayland plasma-workspace plasma-desktop kded5 dbus-bin
   # accessibility: the AT-SPI bus that screen readers use, and its Python client
   at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer

@@ -2,10 +2,13 @@
 # The real program on the full desktops most people run, each on its Wayland session with Qt's
 # own choice of platform and PipeWire for sound: GNOME Shell with the AppIndicator extension,
 # GNOME Shell without any tray, and KDE Plasma. On each: the tray icon appears in the shell's own
-# tray (or, without one, a second start shows the list), the desktop's gesture opens the list,
-# an alarm rings on time with its sound heard while another program's window has the focus,
-# and its ring window comes up on top and focused by the compositor's own account; Quit (or the
-# session's end) saves and ends with 0.
+# tray (or, without one, a second start shows the list), the desktop's gesture opens the list
+# (a real double-click on GNOME's icon, a real click on Plasma's), an alarm rings on time with
+# its sound heard while another program's window, clicked for real, has the focus, and its ring
+# window comes up on top and focused by the compositor's own account; a change made in the list
+# with a real key is saved by Quit from the icon's menu (or by the session's end) and the
+# program ends with 0. The input goes through the compositors themselves: GNOME's remote
+# desktop interface and KWin's fake input device.
 #   tst_shell.sh <path to the dorvell program> gnome-appindicator|gnome-none|plasma
 set -u
 program=$(realpath "$1")
@@ -73,8 +76,8 @@ open_list() {
         gnome-none)
             out=$(timeout 60 "$program" 2>"$SESSION_DIR/second.err") || return 1 ;;
         plasma)
-            # What plasmashell's tray does on a click on the icon.
-            sni activate "$item" || return 1 ;;
+            # shellcheck disable=SC2046
+            kwin_input click $(kwin tray-point) || return 1 ;;
     esac
     wait_for 20 shown "$LIST_TITLE"
 }
@@ -103,8 +106,9 @@ case $desktop in
         wait_for 30 sni_item_of "$pid" || fail "the tray icon was not registered with Plasma's tray"
         item=$(sni_item_of "$pid")
         pass "tray icon served over D-Bus and registered with plasmashell's system tray ($item)"
-        open_list || fail "activating the tray icon did not open the list"
-        pass "the tray icon's activation opens the list"
+        wait_for 30 kwin tray-point || fail "no system tray in Plasma's panel"
+        open_list || fail "a click on the icon in Plasma's system tray did not open the list"
+        pass "a real click on the icon in Plasma's system tray opens the list"
         ;;
 esac
 list_kind=$(window_state "$LIST_TITLE" | cut -d' ' -f2)
@@ -121,7 +125,8 @@ wait_for 30 shown "Busy elsewhere" || fail "the other program's window did not a
 if [[ $SESSION_DISPLAY == gnome ]]; then
     gnome click-window "Busy elsewhere" || fail "click on the other program's window"
 else
-    kwin activate "Busy elsewhere" || fail "activating the other program's window"
+    # shellcheck disable=SC2046
+    kwin_input click $(kwin window-point "Busy elsewhere") || fail "click on the other program's window"
 fi
 wait_for 20 on_top_focused "Busy elsewhere" || fail "the other program's window did not get the focus"
 pass "another program's window is on top and focused"
@@ -163,10 +168,15 @@ case $desktop in
         pass "at the session's end it ends with 0"
         ;;
     plasma)
-        [[ $(sni menu "$item") == *Quit* ]] || fail "the tray menu has no Quit: $(sni menu "$item")"
-        sni menu-click "$item" Quit || fail "clicking Quit"
+        # The menu plasmashell draws from the item's D-Bus menu, whose first entry is Quit;
+        # opened with a right-click, driven with the keyboard.
+        [[ $(sni menu "$item" | head -n1) == Quit ]] || fail "the menu does not start with Quit: $(sni menu "$item")"
+        # shellcheck disable=SC2046
+        kwin_input click $(kwin tray-point) 3 || fail "right-click on the icon"
+        wait_for 20 kwin popup || fail "no menu on a right-click on the icon"
+        kwin_input key 108 28 || fail "keys to the menu"  # Down, Return
         expect_clean_exit 30 "$app" "after Quit"
-        pass "Quit from the tray menu ends with 0"
+        pass "Quit from the icon's menu in Plasma's tray, right-clicked for real, ends with 0"
         ;;
 esac
 (( $(disabled_count) == 1 )) || fail "the change made in the list was not saved: $(cat "$work/dorvell.ini")"

@@ -7,6 +7,12 @@ D-Bus, run, and what it prints is read back from KWin's log.
     kwin.py <kwin log> activate <title> activate (focus and raise) the window with that title
     kwin.py <kwin log> close <title>    ask the window with that title to close, as its title
                                         bar's button does
+    kwin.py <kwin log> tray-point       print "x y", the middle of the first icon in
+                                        plasmashell's system tray (application status items,
+                                        such as the program's, come first)
+    kwin.py <kwin log> window-point <title>
+                                        print "x y", the middle of the window with that title
+    kwin.py <kwin log> popup            print "x y width height" of a menu plasmashell shows
 """
 import json
 import os
@@ -41,12 +47,59 @@ if (c)
 print(MARK + JSON.stringify(!!c));
 """
 
+WINDOW_POINT = """
+var c = dorvellFind(TITLE);
+print(MARK + JSON.stringify(c ? [Math.round(c.x + c.width / 2), Math.round(c.y + c.height / 2)]
+                              : null));
+"""
+
 CLOSE = """
 var c = dorvellFind(TITLE);
 if (c)
     c.closeWindow();
 print(MARK + JSON.stringify(!!c));
 """
+
+
+PANEL = """
+var panel = workspace.clientList().filter(function (c) {
+    return c.dock && String(c.resourceClass) == "org.kde.plasmashell";
+})[0];
+print(MARK + JSON.stringify(panel ? [panel.x, panel.y, panel.width, panel.height] : null));
+"""
+
+POPUP = """
+var popup = workspace.clientList().filter(function (c) {
+    return String(c.resourceClass) == "plasmashell" && !c.dock && !c.desktopWindow &&
+        !c.normalWindow && !c.hidden && c.width > 0;
+})[0];
+print(MARK + JSON.stringify(popup ? [popup.x, popup.y, popup.width, popup.height] : null));
+"""
+
+# Plasma's own desktop scripting: where the system tray sits in its panel.
+SYSTRAY = """
+panels().forEach(function (panel) {
+    panel.widgets("org.kde.plasma.systemtray").forEach(function (tray) {
+        print(JSON.stringify([panel.location, tray.geometry]));
+    });
+});
+"""
+
+
+def tray_point(log):
+    bus = dbus.SessionBus()
+    shell = dbus.Interface(bus.get_object("org.kde.plasmashell", "/PlasmaShell"),
+                           "org.kde.PlasmaShell")
+    trays = str(shell.evaluateScript(SYSTRAY)).strip()
+    panel = run_script(log, PANEL)
+    if not trays or not panel:
+        return None
+    location, tray = json.loads(trays.splitlines()[0])
+    # The tray's icons are square cells across a horizontal panel, down a vertical one.
+    side = min(tray["width"], tray["height"])
+    x = panel[0] + tray["x"] + side / 2
+    y = panel[1] + tray["y"] + side / 2
+    return round(x), round(y)
 
 
 def run_script(log, body, title=None):
@@ -86,6 +139,21 @@ def main(argv):
             print(focus, kind, pid, visible, title)
     elif command == "activate":
         sys.exit(0 if run_script(log, ACTIVATE, argv[3]) else 1)
+    elif command == "tray-point":
+        point = tray_point(log)
+        if not point:
+            sys.exit(1)
+        print(*point)
+    elif command == "window-point":
+        point = run_script(log, WINDOW_POINT, argv[3])
+        if not point:
+            sys.exit(1)
+        print(*point)
+    elif command == "popup":
+        popup = run_script(log, POPUP)
+        if not popup:
+            sys.exit(1)
+        print(*popup)
     elif command == "close":
         sys.exit(0 if run_script(log, CLOSE, argv[3]) else 1)
     else:
