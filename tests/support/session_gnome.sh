@@ -65,6 +65,8 @@ _gnome_xwayland_ready() {
     printf '%s %s\n' "$display" "$auth"
 }
 
+_gnome_xwayland_up() { _gnome_xwayland_ready >/dev/null; }
+
 _session_start_gnome() {
     local xwayland
     case $SESSION_TRAY in
@@ -77,7 +79,7 @@ _session_start_gnome() {
     _session_bg gnome-shell gnome-shell --headless --wayland --virtual-monitor 1280x800
     SESSION_GNOME_PID=$SPAWNED_PID
     _session_await gnome-shell "$SESSION_GNOME_PID" _gnome_shell_ready || return 1
-    _session_await gnome-shell "$SESSION_GNOME_PID" _gnome_xwayland_ready || return 1
+    _session_await gnome-shell "$SESSION_GNOME_PID" _gnome_xwayland_up || return 1
     xwayland=$(_gnome_xwayland_ready)
     _session_note_x_locks
     _session_setenv WAYLAND_DISPLAY wayland-0
