@@ -12,6 +12,9 @@ D-Bus, run, and what it prints is read back from KWin's log.
                                         such as the program's, come first)
     kwin.py <kwin log> window-point <title>
                                         print "x y", the middle of the window with that title
+    kwin.py <kwin log> watch-shown <mark>
+                                        from now on, print "<mark><epoch seconds> <title>" to
+                                        KWin's log for every window it takes on
     kwin.py <kwin log> popup            print "x y width height" of a menu plasmashell shows
 """
 import json
@@ -102,8 +105,17 @@ def tray_point(log):
     return round(x), round(y)
 
 
-def run_script(log, body, title=None):
-    """Run the script in KWin and return what it printed after its mark, parsed."""
+WATCH_SHOWN = """
+workspace.clientAdded.connect(function (c) {
+    print(TITLE + (Date.now() / 1000).toFixed(3) + " " + c.caption);
+});
+print(MARK + "true");
+"""
+
+
+def run_script(log, body, title=None, keep=False):
+    """Run the script in KWin and return what it printed after its mark, parsed; a kept script
+    goes on running (and printing) until KWin ends."""
     bus = dbus.SessionBus()
     mark = "DORVELL-%s " % uuid.uuid4().hex
     source = "var MARK = %s;\nvar TITLE = %s;\n%s\n%s" % (
@@ -126,7 +138,8 @@ def run_script(log, body, title=None):
             time.sleep(0.1)
         sys.exit("KWin did not run the script (no %r in %s)" % (mark, log))
     finally:
-        scripting.unloadScript(name)
+        if not keep:
+            scripting.unloadScript(name)
         os.unlink(script.name)
 
 
@@ -149,6 +162,8 @@ def main(argv):
         if not point:
             sys.exit(1)
         print(*point)
+    elif command == "watch-shown":
+        run_script(log, WATCH_SHOWN, argv[3], keep=True)
     elif command == "popup":
         popup = run_script(log, POPUP)
         if not popup:
