@@ -15,6 +15,9 @@ packages=(
   sox libsox-fmt-all lame wavpack procps psmisc python3 dbus imagemagick
   # test: the other desktops (a D-Bus tray host, Wayland, PipeWire) and driving them
   xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
+  # test: the notification servers (XFCE's on X11, mako on sway) and a Wayland window to
+  # cover with a ring window (X11's is x11-utils' xmessage)
+  xfce4-notifyd mako-notifier foot
   # accessibility: the AT-SPI bus that screen readers use, and its Python client
   at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer
