@@ -20,6 +20,9 @@ packages=(
   # watcher with kded5
   gnome-shell gnome-shell-extension-appindicator gjs xwayland
   kwin-wayland plasma-workspace plasma-desktop kded5 dbus-bin
+  # test: the notification servers (XFCE's on X11, mako on sway) and a Wayland window to
+  # cover with a ring window (X11's is x11-utils' xmessage)
+  xfce4-notifyd mako-notifier foot
   # accessibility: the AT-SPI bus that screen readers use, and its Python client
   at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer

@@ -4,7 +4,8 @@
 # wall clock. Sources tests/support/driver.sh (reporting, waiting, INI alarms) and its own
 # parts: session_display.sh (X11, the tray hosts, sway, windows), session_shells.sh with
 # session_gnome.sh and session_plasma.sh (GNOME Shell and KDE Plasma on Wayland),
-# session_sound.sh (PulseAudio, PipeWire, recording) and session_clock.sh (libfaketime).
+# session_sound.sh (PulseAudio, PipeWire, recording), session_clock.sh (libfaketime) and
+# session_notify.sh (notification servers).
 #
 #   source tests/support/session.sh
 #   session_start            # D-Bus + Xvfb + openbox + trayer + PulseAudio
@@ -58,6 +59,10 @@
 #                                     its remote desktop interface (tests/support/gnome.py)
 #   Plasma       kwin <command...>    its windows, stacking and focus through KWin's
 #                                     scripting (tests/support/kwin.py)
+#   notifications session_start_notifyd (X11)  session_start_mako [option=value...] (sway)
+#                session_stop_notifications  notification_capabilities
+#                notifications_watch  (every call and signal, in $SESSION_NOTIFY_WATCH)
+#                mako_notifications  (makoctl list)
 #   sound        record_start <file.wav>  record_stop  recording_has_sound  make_tone <file> <s>
 #                audio_peak <file>  audio_is_silent <file> [threshold]
 #                audio_first_sound_offset <file> [threshold_percent]
@@ -66,6 +71,7 @@
 #                faketime_program_clock_ready <pid>  faketime_forget <pid>
 #   variables    SESSION_DIR  SESSION_PYTHON  SESSION_SINK  SESSION_RECORD_FILE  SPAWNED_PID
 #                PROGRAM_PID (of session_spawn_program)  SESSION_TRAYER_PID  FAKETIME_LIB
+#                SESSION_NOTIFY_PID  SESSION_NOTIFY_WATCH
 
 [[ -n ${_SESSION_LOADED:-} ]] && return 0
 _SESSION_LOADED=1
@@ -78,6 +84,7 @@ source "$_SESSION_SUPPORT/session_gnome.sh"
 source "$_SESSION_SUPPORT/session_plasma.sh"
 source "$_SESSION_SUPPORT/session_sound.sh"
 source "$_SESSION_SUPPORT/session_clock.sh"
+source "$_SESSION_SUPPORT/session_notify.sh"
 
 SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
 SESSION_TRAY=${SESSION_TRAY:-trayer}
