@@ -5,7 +5,9 @@
 # tray (or, without one, a second start shows the list), the desktop's gesture opens the list
 # (a real double-click on GNOME's icon, a real click on Plasma's), an alarm rings on time with
 # its sound heard while another program's window, clicked for real, has the focus, and its ring
-# window comes up on top and focused by the compositor's own account; a change made in the list
+# window comes up on top and focused by the compositor's own account, and the desktop's own
+# notification server (GNOME Shell's, Plasma's) takes its notification, which goes with the
+# window (GNOME's shown with the alarm's texts, urgency and actions); a change made in the list
 # with a real key is saved by Quit from the icon's menu (or by the session's end) and the
 # program ends with 0. The input goes through the compositors themselves: GNOME's remote
 # desktop interface and KWin's fake input device.
@@ -21,7 +23,7 @@ case $desktop in
 esac
 SESSION_SOUND=pipewire
 source "$(dirname "$0")/../support/session.sh"
-DRIVER_LOGS=(dorvell gnome-shell kwin plasmashell)
+DRIVER_LOGS=(dorvell gnome-shell kwin plasmashell notifications-watch)
 
 # shell_windows: the compositor's normal windows bottom to top, "<focus> <kind> <pid>
 # <visible> <title>" a line.
@@ -46,6 +48,46 @@ on_top_focused() {
     top=$(shell_windows | tail -n1)
     [[ $top == "1 "*" 1 $1" ]]
 }
+
+# notification_server: the command name of the process serving org.freedesktop.Notifications.
+notification_server() {
+    local owner pid
+    owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications |
+        sed -n 's/^ *string "\(.*\)"$/\1/p') || return 1
+    pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$owner" | awk '/uint32/ { print $2 }')
+    tr '\0' ' ' <"/proc/$pid/cmdline"
+}
+# watch_replies <pid>: record the replies to every bus connection of that process.
+watch_replies() {
+    local name
+    local -a rules=()
+    for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+            /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            grep -qx "   uint32 $1" && rules+=("type='method_return',destination='$name'")
+    done
+    (( ${#rules[@]} )) || return 1
+    session_spawn replies dbus-monitor --session "${rules[@]}"
+    wait_for 10 grep -q 'NameAcquired\|member=Hello' "$SESSION_DIR/log/replies.log"
+}
+# notify_accepted: the id the server answered the program's Notify call with (dbus-monitor's
+# records of the call and of its reply).
+notify_accepted() {
+    local serial
+    # GNOME's server hands the call on to the shell: the program's own call is the one to the
+    # well-known name.
+    serial=$(grep 'destination=org.freedesktop.Notifications .*member=Notify$' "$SESSION_NOTIFY_WATCH" |
+        tail -n1 | grep -o ' serial=[0-9]*' | cut -d= -f2) || return 1
+    [[ -n $serial ]] || return 1
+    grep -A1 "reply_serial=$serial\$" "$SESSION_DIR/log/replies.log" | awk '/uint32/ { print $2 }' |
+        grep -v '^0$' | grep .
+}
+# gnome_notification <summary>: the shell's own notification with that summary, as JSON.
+gnome_notification() { gnome notifications | grep -F "\"title\": \"$1\""; }
+no_gnome_notification() { ! gnome_notification "$1"; }
 
 session_start || fail "desktop session"
 pactl info | grep -q '^Server Name: PulseAudio (on PipeWire' || fail "the sound server is not PipeWire"
@@ -131,6 +173,9 @@ fi
 wait_for 20 on_top_focused "Busy elsewhere" || fail "the other program's window did not get the focus"
 pass "another program's window is on top and focused"
 
+notifications_watch || fail "dbus-monitor"
+watch_replies "$pid" || fail "dbus-monitor for the program's replies"
+server=$(notification_server) || fail "no notification server"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
 faketime_set "2027-01-04 06:59:57" || fail "faketime_set"
 wait_for 30 shown "Wake up" || fail "no ring window"
@@ -143,9 +188,29 @@ wait_for 20 recording_has_sound || fail "the alarm's sound was not heard through
 record_stop
 pass "its sound was heard through PipeWire"
 
-# The compositor's close request moves the alarm on to tomorrow.
+# The desktop's own notification server shows the ring's notification.
+wait_for 20 notify_accepted || fail "the notification server ($server) did not take the ring's notification"
+id=$(notify_accepted)
+grep -A12 'member=Notify$' "$SESSION_NOTIFY_WATCH" | grep -q '"Time to get up' ||
+    fail "the notification does not carry the alarm's message"
+if [[ $SESSION_DISPLAY == gnome ]]; then
+    wait_for 20 gnome_notification "Wake up" || fail "GNOME Shell does not show the notification"
+    shown_as=$(gnome_notification "Wake up")
+    for want in '"body": "Time to get up' 'Snooze 5 mins' '"urgency": 3' '"resident": true'; do
+        [[ $shown_as == *"$want"* ]] || fail "GNOME Shell shows the notification without $want: $shown_as"
+    done
+fi
+pass "the desktop's notification server ($server) took the ring's notification (id $id)"
+
+# The compositor's close request moves the alarm on to tomorrow, and withdraws the notification.
 shell_close "Wake up" || fail "no ring window to close"
 wait_for 20 gone "Wake up" || fail "the ring window did not close on request"
+wait_for 20 grep -q "member=NotificationClosed" "$SESSION_NOTIFY_WATCH" ||
+    fail "the notification was not withdrawn with its ring window"
+if [[ $SESSION_DISPLAY == gnome ]]; then
+    wait_for 20 no_gnome_notification "Wake up" || fail "GNOME Shell still shows the notification"
+fi
+pass "closing the ring window withdrew its notification"
 wait_for 10 grep -q '^\[main_widget\]' "$work/dorvell.ini"
 wait_for 20 focused "Busy elsewhere" || true
 

@@ -88,6 +88,13 @@ _session_start_gnome() {
     # It starts in the overview, as after a login; a desktop in use shows the windows.
     gnome eval 'Main.overview.hide(); true' >/dev/null || return 1
     wait_for 20 gnome overview-hidden || return 1
+    # The shell's notification server is a service of its own, started on demand; asked for
+    # by the name org.freedesktop.Notifications, D-Bus could start another desktop's server.
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.StartServiceByName string:org.gnome.Shell.Notifications uint32:0 \
+        >/dev/null || return 1
+    _session_await gnome-shell "$SESSION_GNOME_PID" dbus_has_name org.freedesktop.Notifications ||
+        return 1
     if [[ $SESSION_TRAY == appindicator ]]; then
         _session_await gnome-shell "$SESSION_GNOME_PID" dbus_has_name org.kde.StatusNotifierWatcher
     fi

@@ -56,5 +56,7 @@ _session_start_plasma() {
     _session_bg kded kded5
     _session_await kded "$SPAWNED_PID" dbus_has_name org.kde.StatusNotifierWatcher || return 1
     _session_bg plasmashell plasmashell --no-respawn
-    _session_await plasmashell "$SPAWNED_PID" sni_host_registered
+    # Its system tray hosts the icons, and its notifications applet is the notification server.
+    _session_await plasmashell "$SPAWNED_PID" sni_host_registered &&
+        _session_await plasmashell "$SPAWNED_PID" dbus_has_name org.freedesktop.Notifications
 }
