@@ -103,11 +103,10 @@ void RingNotification::notify()
         actions << defaultAction << tr("Show the alarm") << snoozeAction << tr("Snooze 5 mins")
                 << closeAction << tr("Close");
     }
-    // The body is marked up on servers that say so: the alarm's message is plain text.
+    // The body is marked up on servers that say so: the alarm's message is plain text. Line
+    // breaks stay as they are; the markup has no tag for them.
     const QString body =
-        mCapabilities.contains(QStringLiteral("body-markup"))
-            ? mBody.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))
-            : mBody;
+        mCapabilities.contains(QStringLiteral("body-markup")) ? mBody.toHtmlEscaped() : mBody;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
     hints.insert(QStringLiteral("resident"), true);

@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "ui_RingWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -88,6 +89,19 @@ void RingWidget::showSoundFailure(const QString &reason)
 QString RingWidget::soundFailure() const
 {
     return mSoundFailure ? mSoundFailure->text() : QString();
+}
+
+// An alarm that opens behind the window the person works in goes unseen: the ring window asks
+// to come to the front and take the focus, and where the window manager refuses, it is marked
+// as wanting attention.
+void RingWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    raise();
+    activateWindow();
+    QApplication::alert(this);
 }
 
 void RingWidget::closeEvent(QCloseEvent *event)

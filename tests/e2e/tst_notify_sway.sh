@@ -38,7 +38,7 @@ for n in json.load(sys.stdin)["data"][0]:
     if n["app-name"]["data"] != "Dorvell":
         continue
     actions = "|".join(k + "=" + v for k, v in sorted(n.get("actions", {}).get("data", {}).items()))
-    body = html.unescape(n["body"]["data"].replace("<br/>", "|"))
+    body = html.unescape(n["body"]["data"]).replace("\n", "|")
     print("\t".join([str(n["id"]["data"]), n["summary"]["data"], body, actions]))
     sys.exit(0)
 sys.exit(1)'
