@@ -95,6 +95,8 @@ echo "load_after $(cut -d' ' -f1-3 /proc/loadavg)" >>"$meta"
 
 log "other desktops: hand-over of a second start, start-up on a D-Bus tray (a few minutes)"
 "$root/bench/desktops.sh" "$bin" "$build/desktops.txt" >"$build/desktops-table.md"
+log "the ring window on openbox, GNOME Shell and KDE Plasma (a few minutes)"
+"$root/bench/shells.sh" "$bin" "$build/shells.txt" >>"$build/desktops-table.md"
 
 # ------------------------------------------------------------------ the table
 

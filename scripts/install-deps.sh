@@ -17,6 +17,14 @@ packages=(
   xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
   # waking from sleep: KDE's real power daemon, stand-ins for systemd and logind, gdbus
   powerdevil python3-dbusmock
+  # test: GNOME Shell (with the AppIndicator extension) and KDE Plasma on Wayland, with
+  # Xwayland for X11 programs; plasmashell's panels come with plasma-desktop, its tray's
+  # watcher with kded5
+  gnome-shell gnome-shell-extension-appindicator gjs xwayland
+  kwin-wayland plasma-workspace plasma-desktop kded5 dbus-bin
+  # test: the notification servers (XFCE's on X11, mako on sway) and a Wayland window to
+  # cover with a ring window (X11's is x11-utils' xmessage)
+  xfce4-notifyd mako-notifier foot
   # accessibility: the AT-SPI bus that screen readers use, and its Python client
   at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer

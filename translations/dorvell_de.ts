@@ -474,6 +474,21 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Wecker anzeigen</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>5 Min. schlummern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>More...</source>
         <translation>Mehr...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Die Tondatei „%1“ konnte nicht abgespielt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>kann nicht auf &quot;%1&quot; lauschen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>das Tonsystem nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>es gibt keine Audioausgabe (keinen Soundserver und keine Soundkarte)</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,21 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Mostrar la alarma</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Posponer 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>More...</source>
         <translation>Más...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>No se pudo reproducir el archivo de sonido «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>no se puede escuchar en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>el sistema de sonido no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>no hay salida de audio (ni servidor de sonido ni tarjeta de sonido)</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,21 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Afficher l’alarme</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Répéter dans 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>More...</source>
         <translation>Plus...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Le fichier son «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>impossible d&apos;écouter sur « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>le système audio n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>il n’y a aucune sortie audio (ni serveur de son ni carte son)</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,21 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Mostra la sveglia</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Posticipa di 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>More...</source>
         <translation>Altro...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Impossibile riprodurre il file audio «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>impossibile restare in ascolto su «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>il sistema audio non ha indicato il motivo</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>non c’è alcuna uscita audio (né server audio né scheda audio)</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,21 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Wekker tonen</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>5 min. sluimeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>More...</source>
         <translation>Meer...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Het geluidsbestand ‘%1’ kon niet worden afgespeeld: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>kan niet luisteren op &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>het geluidssysteem gaf geen reden</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>er is geen audio-uitvoer (geen geluidsserver en geen geluidskaart)</translation>
     </message>
 </context>
 </TS>

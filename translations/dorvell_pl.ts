@@ -474,6 +474,21 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Pokaż alarm</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Drzemka 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>More...</source>
         <translation>Więcej...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Nie udało się odtworzyć pliku dźwiękowego „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>nie można nasłuchiwać na „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>system dźwięku nie podał przyczyny</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>brak wyjścia audio (brak serwera dźwięku i karty dźwiękowej)</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,21 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Mostrar o alarme</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Soneca de 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>More...</source>
         <translation>Mais...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Não foi possível reproduzir o arquivo de som “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>não é possível escutar em &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>o sistema de som não informou o motivo</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>não há saída de áudio (nem servidor de som nem placa de som)</translation>
     </message>
 </context>
 </TS>

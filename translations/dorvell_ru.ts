@@ -474,6 +474,21 @@ Started again for the same folder, it opens the list of the program already runn
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Показать будильник</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Отложить на 5 мин</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>More...</source>
         <translation>Ещё...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Не удалось воспроизвести звуковой файл «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>не удаётся принимать соединения на «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>звуковая система не сообщила причину</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>нет аудиовыхода (ни звукового сервера, ни звуковой карты)</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,21 @@ Started again for the same folder, it opens the list of the program already runn
     </message>
 </context>
 <context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>显示闹钟</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>稍后提醒 5 分钟</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::RingWidget</name>
     <message>
         <source>Snooze 10 minutes...</source>
@@ -494,6 +509,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>More...</source>
         <translation>更多...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>无法播放声音文件“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +544,25 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>无法在“%1”上监听：%2</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>音频系统未给出原因</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>这是一个文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>没有音频输出（既没有声音服务器，也没有声卡）</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,10 @@ namespace dorvell {
 // whenever the session has a tray host that speaks that protocol (KDE Plasma, GNOME's
 // AppIndicator extension, XFCE, Cinnamon, swaybar, ...) and over XEmbed otherwise. Such hosts
 // report a click on the icon, never a double-click. Qt keeps its choice to itself, but an icon
-// it serves over D-Bus owns a bus name made of the program's process id; so the answer is
-// taken from the bus, not guessed from the desktop's name. Ask once the icon is visible.
+// it serves over D-Bus owns a bus name made of the program's process id, or (served by KDE
+// Plasma's Qt integration) is listed by the session's watcher under a connection of this
+// process; so the answer is taken from the bus, not guessed from the desktop's name. Ask once
+// the icon is visible; Plasma's integration registers it only a moment later.
 bool isTrayIconServedOverDBus();
 
 } // namespace dorvell

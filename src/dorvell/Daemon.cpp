@@ -175,9 +175,12 @@ void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
 
 // An XEmbed tray reports both clicks of a double-click as well; there only the double-click
 // opens the list. A StatusNotifierItem host reports its primary activation (a click) as a
-// trigger and never a double-click.
+// trigger and never a double-click. Plasma's own tray integration registers the item only after
+// start-up, so an icon not yet known to be on D-Bus is asked after again on a click.
 void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
+    if (reason == QSystemTrayIcon::Trigger && !mTrayIconOnDBus)
+        mTrayIconOnDBus = isTrayIconServedOverDBus();
     if (reason == QSystemTrayIcon::DoubleClick ||
         (reason == QSystemTrayIcon::Trigger && mTrayIconOnDBus))
         showMainWidget();

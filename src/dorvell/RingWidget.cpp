@@ -2,11 +2,15 @@
 
 #include "Clock.h"
 #include "MainWidget.h"
+#include "RingNotification.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
 #include "ui_RingWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -29,7 +33,15 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
     mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, &RingWidget::snooze60);
     mSnoozeMenu->addAction(tr("More..."), this, &RingWidget::snoozeDialog);
 
+    // Beside the window, for where the window is not seen at once; its actions are the
+    // window's own buttons.
+    mNotification = new RingNotification(this, mAlarm->name(), mAlarm->message());
+    connect(mNotification, &RingNotification::snoozeRequested, this,
+            &RingWidget::on_snooze5Button_clicked);
+    connect(mNotification, &RingNotification::closeRequested, this, &QWidget::close);
+
     Sound *sound = new Sound(mAlarm->fileName(), this);
+    connect(sound, &Sound::failed, this, &RingWidget::showSoundFailure);
     sound->play();
 
     runCommand();
@@ -53,8 +65,48 @@ void RingWidget::runCommand() const
     QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine});
 }
 
+// A silent ring would leave the person waiting for a sound that never comes, so the window
+// and the notification say why, in one line under the message.
+void RingWidget::showSoundFailure(const QString &reason)
+{
+    if (!mSoundFailure) {
+        mSoundFailure = new QLabel(this);
+        mSoundFailure->setObjectName(QStringLiteral("soundFailureLabel"));
+        mSoundFailure->setTextFormat(Qt::PlainText);
+        mSoundFailure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        mUi->verticalLayout->insertWidget(1, mSoundFailure);
+    }
+    const QString line = tr("The sound file \"%1\" could not be played: %2")
+                             .arg(QDir::toNativeSeparators(mAlarm->fileName()), reason);
+    mSoundFailure->setText(line);
+    mSoundFailure->setToolTip(line);
+    mSoundFailure->show();
+    setAccessibleDescription(mAlarm->message() + QLatin1Char('\n') + line);
+    mNotification->setBody(
+        mAlarm->message().isEmpty() ? line : mAlarm->message() + QStringLiteral("\n\n") + line);
+}
+
+QString RingWidget::soundFailure() const
+{
+    return mSoundFailure ? mSoundFailure->text() : QString();
+}
+
+// An alarm that opens behind the window the person works in goes unseen: the ring window asks
+// to come to the front and take the focus, and where the window manager refuses, it is marked
+// as wanting attention.
+void RingWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    raise();
+    activateWindow();
+    QApplication::alert(this);
+}
+
 void RingWidget::closeEvent(QCloseEvent *event)
 {
+    mNotification->withdraw();
     storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
     if (mSnoozeSecs != 0)
         mAlarm->setNextRun(Clock::currentDateTime().addSecs(mSnoozeSecs));

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMenu;
 class QSettings;
 
@@ -16,6 +17,7 @@ class RingWidget;
 namespace dorvell {
 
 class MainWidget;
+class RingNotification;
 
 // The window of one alarm that went off: shows its message, plays its sound, runs its
 // command, and on closing moves the alarm to its next run or snoozes it.
@@ -27,8 +29,12 @@ public:
     RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidget, QWidget *parent);
     ~RingWidget() override;
 
+    // The one line that says the alarm's sound could not be played; empty while it plays.
+    QString soundFailure() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_snooze5Button_clicked();
@@ -38,6 +44,7 @@ private slots:
     void snooze60();
     void snoozeDialog();
     void on_moreButton_clicked();
+    void showSoundFailure(const QString &reason);
 
 private:
     void snooze(int seconds);
@@ -49,6 +56,8 @@ private:
     MainWidget *mMainWidget;
     int mSnoozeSecs;
     QMenu *mSnoozeMenu;
+    QLabel *mSoundFailure = nullptr;
+    RingNotification *mNotification = nullptr;
 };
 
 } // namespace dorvell

@@ -1,23 +1,53 @@
 #include "Sound.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 #include <phonon/MediaObject>
+#include <phonon/MediaObjectInterface>
 #include <phonon/MediaSource>
+#include <phonon/pulsesupport.h>
 
 namespace dorvell {
 
 struct Sound::Private
 {
+    QString mFileName;
+    QString mError;
     Phonon::MediaObject *mMediaObject = nullptr;
+    QTimer *mErrorWatch = nullptr;
 };
 
 namespace {
 bool backendPrepared = false;
+// How often a starting sound is looked at for an error the back end keeps to itself.
+const int errorWatchMSecs = 200;
+
+// The error the back end recorded for the media object, empty when there is none. Phonon's
+// own accessors answer only once the back end announced an error state, which its GStreamer
+// back end does not always do; the back end's object is the media object's child.
+QString backendError(const Phonon::MediaObject *media)
+{
+    for (QObject *child : media->children()) {
+        if (auto *backend = qobject_cast<Phonon::MediaObjectInterface *>(child)) {
+            if (backend->errorType() != Phonon::NoError) {
+                const QString reason = backend->errorString();
+                return reason.isEmpty() ? Sound::tr("the sound system gave no reason") : reason;
+            }
+        }
+    }
+    if (media->state() == Phonon::ErrorState)
+        return media->errorString().isEmpty() ? Sound::tr("the sound system gave no reason")
+                                              : media->errorString();
+    return QString();
 }
+} // namespace
 
 Sound::Sound(QString fileName, QObject *parent) : QObject(parent), d(new Private)
 {
+    d->mFileName = fileName;
     const Phonon::MediaSource source =
         fileName.isEmpty()
             ? Phonon::MediaSource()
@@ -33,9 +63,92 @@ Sound::~Sound()
     delete d;
 }
 
+// A file that cannot be opened is found before the back end is asked: it would only say
+// that it failed, often without saying why.
+QString Sound::unreadableReason() const
+{
+    const QFileInfo info(d->mFileName);
+    if (!info.exists())
+        return tr("the file does not exist");
+    if (info.isDir())
+        return tr("it is a folder, not a file");
+    QFile file(d->mFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QString();
+}
+
+// Without a sound server and a sound card, GStreamer plays into a sink that throws the sound
+// away and reports nothing; what Phonon found when it started is all there is to go on.
+bool Sound::hasAudioOutput()
+{
+    Phonon::PulseSupport *pulse = Phonon::PulseSupport::getInstanceOrNull(true);
+    if (pulse && pulse->isActive())
+        return true;
+    return !QDir(QStringLiteral("/dev/snd"))
+                .entryList({QStringLiteral("pcmC*D*p")}, QDir::System)
+                .isEmpty();
+}
+
 void Sound::play()
 {
+    if (d->mFileName.isEmpty()) {
+        d->mMediaObject->play();
+        return;
+    }
+    const QString reason = unreadableReason();
+    if (!reason.isEmpty()) {
+        fail(reason);
+        return;
+    }
+    if (!hasAudioOutput()) {
+        fail(tr("there is no audio output (no sound server and no sound card)"));
+        return;
+    }
+    watchForErrors();
     d->mMediaObject->play();
+}
+
+// Phonon's GStreamer back end records a stream it cannot decode as an error but does not
+// always announce it with a state change: it is looked for until the sound plays.
+void Sound::watchForErrors()
+{
+    Phonon::MediaObject *media = d->mMediaObject;
+    connect(media, &Phonon::MediaObject::stateChanged, this, [this](Phonon::State state) {
+        if (state == Phonon::ErrorState)
+            fail(backendError(d->mMediaObject));
+    });
+    connect(media, &Phonon::MediaObject::finished, this, [this] {
+        d->mErrorWatch->stop();
+        const QString error = backendError(d->mMediaObject);
+        if (!error.isEmpty())
+            fail(error);
+    });
+    d->mErrorWatch = new QTimer(this);
+    connect(d->mErrorWatch, &QTimer::timeout, this, [this] {
+        const QString error = backendError(d->mMediaObject);
+        if (!error.isEmpty())
+            fail(error);
+        else if (d->mMediaObject->state() == Phonon::PlayingState &&
+                 d->mMediaObject->currentTime() > 0)
+            d->mErrorWatch->stop();
+    });
+    d->mErrorWatch->start(errorWatchMSecs);
+}
+
+QString Sound::errorString() const
+{
+    return d->mError;
+}
+
+void Sound::fail(const QString &reason)
+{
+    if (d->mErrorWatch)
+        d->mErrorWatch->stop();
+    if (!d->mError.isEmpty())
+        return;
+    d->mError = reason.isEmpty() ? tr("the sound system gave no reason") : reason;
+    emit failed(d->mError);
 }
 
 void Sound::prepareBackend()

@@ -17,12 +17,28 @@ public:
 
     void play();
 
+    // Why the file could not be played; empty while nothing went wrong (an empty file name
+    // plays nothing and is no fault).
+    QString errorString() const;
+
     // The first player of the process loads the audio back end, which takes a second or more;
     // doing that ahead of time lets the first ring window open on time. Cheap once done.
     static void prepareBackend();
     static bool isBackendPrepared();
+    // Whether sound can reach anybody: through a sound server or a sound card.
+    static bool hasAudioOutput();
+
+signals:
+    // The file could not be played: it is missing or unreadable, the back end cannot decode
+    // it, or there is no audio output. Emitted at most once, from play() or later from the
+    // back end.
+    void failed(const QString &reason);
 
 private:
+    void fail(const QString &reason);
+    void watchForErrors();
+    QString unreadableReason() const;
+
     struct Private;
     Private *d;
 };

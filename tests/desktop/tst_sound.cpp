@@ -127,6 +127,10 @@ private slots:
     void twoSoundsAtOnce();
     void nothingToPlayIsSilent_data();
     void nothingToPlayIsSilent();
+    void failureIsSaid_data();
+    void failureIsSaid();
+    void noAudioOutputIsSaid();
+    void noAudioOutputInChild();
 
 private:
     QString tone(const QString &extension, double seconds, int frequency);
@@ -189,11 +193,15 @@ void SoundTest::playsEveryFormat()
     QVERIFY(recorder.started());
     const double start = recorder.seconds();
     std::unique_ptr<Sound> sound(new Sound(file, nullptr));
+    QSignalSpy failed(sound.get(), &Sound::failed);
     sound->play();
     QVERIFY(recorder.waitForSeconds(start + 3.0));
     const QVector<qint16> heard = recorder.samples(start, recorder.seconds());
     QVERIFY2(peak(heard) > 0.1, qPrintable(QString::number(peak(heard))));
     QVERIFY(strength(heard, 440) > 10 * strength(heard, 1000));
+    // Played to its end: nothing is said about a sound that was heard.
+    QVERIFY2(failed.isEmpty(), qPrintable(sound->errorString()));
+    QVERIFY(sound->errorString().isEmpty());
 }
 
 void SoundTest::shortSoundIsHeardOnce_data()
@@ -270,21 +278,117 @@ void SoundTest::twoSoundsAtOnce()
 void SoundTest::nothingToPlayIsSilent_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("empty name") << QString();
-    QTest::newRow("missing file") << QString("/nonexistent/alarm.ogg");
-    QTest::newRow("not audio") << QCoreApplication::applicationFilePath();
+    QTest::addColumn<bool>("said"); // an alarm without a sound file is no fault
+    QTest::newRow("empty name") << QString() << false;
+    QTest::newRow("missing file") << QString("/nonexistent/alarm.ogg") << true;
+    QTest::newRow("not audio") << QCoreApplication::applicationFilePath() << true;
 }
 
 void SoundTest::nothingToPlayIsSilent()
 {
     QFETCH(QString, fileName);
+    QFETCH(bool, said);
     Recorder recorder(recording());
     QVERIFY(recorder.started());
     const double start = recorder.seconds();
     Sound sound(fileName, nullptr);
+    QSignalSpy failed(&sound, &Sound::failed);
     sound.play();
     QVERIFY(recorder.waitForSeconds(start + 1.5));
     QCOMPARE(peak(recorder.samples(start, recorder.seconds())), 0.0);
+    QCOMPARE(failed.count(), said ? 1 : 0);
+}
+
+// The sound files an alarm may be left with when something went wrong: each is silent, and the
+// Sound says so once, with a reason.
+void SoundTest::failureIsSaid_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // a part of the reason given; empty: any
+    QTest::newRow("missing file") << "missing"
+                                  << "does not exist";
+    QTest::newRow("text named .wav") << "text"
+                                     << "";
+    QTest::newRow("truncated wav") << "truncated"
+                                   << "";
+    QTest::newRow("folder named like the file") << "folder"
+                                                << "folder";
+    QTest::newRow("program named .ogg") << "binary"
+                                        << "";
+}
+
+void SoundTest::failureIsSaid()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString file =
+        mDir.filePath(QString("broken-%1.%2").arg(kind, kind == "binary" ? "ogg" : "wav"));
+    if (kind == "text") {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("This is not a sound.\n");
+    } else if (kind == "truncated") {
+        // The header of a real wav and a few samples: the header promises far more.
+        const QString whole = tone("wav", 2, 440);
+        QVERIFY(!whole.isEmpty());
+        QFile in(whole), out(file);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(30));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == "binary") {
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), file));
+    }
+
+    Recorder recorder(recording());
+    QVERIFY(recorder.started());
+    const double start = recorder.seconds();
+    Sound sound(file, nullptr);
+    QSignalSpy failed(&sound, &Sound::failed);
+    sound.play();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+    const QString said = failed.first().first().toString();
+    QVERIFY2(!said.isEmpty(), "no reason given");
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QCOMPARE(sound.errorString(), said);
+    qInfo() << "said:" << said;
+    QVERIFY(recorder.waitForSeconds(recorder.seconds() + 1.0));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(peak(recorder.samples(start, recorder.seconds())), 0.0);
+}
+
+// With no sound server a good file cannot be heard, and that is said like a broken file. The
+// audio back end settles on its outputs when it is first loaded, so this runs in a process of
+// its own that never had a sound server.
+void SoundTest::noAudioOutputIsSaid()
+{
+    const QString file = tone("ogg", 2, 440);
+    QVERIFY(!file.isEmpty());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PULSE_SERVER", "unix:" + mDir.filePath("no-server"));
+    environment.insert("DORVELL_SOUND_FILE", file);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"noAudioOutputInChild"});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(output.contains("PASS   : SoundTest::noAudioOutputInChild()"), qPrintable(output));
+}
+
+void SoundTest::noAudioOutputInChild()
+{
+    const QString file = qEnvironmentVariable("DORVELL_SOUND_FILE");
+    if (file.isEmpty())
+        QSKIP("run by noAudioOutputIsSaid in a process of its own");
+    Sound sound(file, nullptr);
+    QSignalSpy failed(&sound, &Sound::failed);
+    sound.play();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QVERIFY2(!sound.errorString().isEmpty(), "no reason given");
+    qInfo() << "said:" << sound.errorString();
 }
 
 QTEST_MAIN(SoundTest)

@@ -2,8 +2,10 @@
 # The private desktop the tests run the real program on: a session bus, a display with a
 # window manager and a tray host, a sound server with a null sink to record from, and a fake
 # wall clock. Sources tests/support/driver.sh (reporting, waiting, INI alarms) and its own
-# parts: session_display.sh (X11, the tray hosts, sway, windows), session_sound.sh (PulseAudio,
-# PipeWire, recording) and session_clock.sh (libfaketime).
+# parts: session_display.sh (X11, the tray hosts, sway, windows), session_shells.sh with
+# session_gnome.sh and session_plasma.sh (GNOME Shell and KDE Plasma on Wayland),
+# session_sound.sh (PulseAudio, PipeWire, recording), session_clock.sh (libfaketime) and
+# session_notify.sh (notification servers).
 #
 #   source tests/support/session.sh
 #   session_start            # D-Bus + Xvfb + openbox + trayer + PulseAudio
@@ -12,10 +14,16 @@
 #   (session_stop runs on EXIT)
 #
 # Set before session_start to run another kind of desktop:
-#   SESSION_DISPLAY=x11|sway          Xvfb with openbox (default), or sway on Wayland, run
-#                                     headless, whose swaybar hosts tray icons over D-Bus
+#   SESSION_DISPLAY=x11|sway|gnome|plasma
+#                                     Xvfb with openbox (default), or sway on Wayland, run
+#                                     headless, whose swaybar hosts tray icons over D-Bus, or
+#                                     GNOME Shell 43 headless on Wayland, or KDE Plasma 5.27
+#                                     (KWin's virtual back end, plasmashell's system tray);
+#                                     both shells run X11 programs on their Xwayland, on a
+#                                     private system bus, and let Qt pick its platform
 #   SESSION_TRAY=trayer|xfce|none     on X11: trayer (XEmbed, default), the XFCE panel
 #                                     (StatusNotifierItem over D-Bus) or no tray at all
+#   SESSION_TRAY=appindicator|none    on GNOME: the AppIndicator extension, or no tray at all
 #   SESSION_SOUND=pulseaudio|pipewire the sound server, with a null sink to record from
 #   SESSION_SCREEN=<w>x<h>x<depth>    the X screen (default 1920x1080x24)
 #
@@ -48,6 +56,14 @@
 #   D-Bus        dbus_has_name <name>  sni_host_registered  sni_item_of <pid>
 #                sni <activate|menu|menu-click> <item> [entry]   (tests/support/sni.py)
 #   Wayland      sway_window <title> [pid]  wait_sway_window <timeout_s> <title> [pid]
+#   GNOME        gnome <command...>   its windows, stacking and focus, real clicks through
+#                                     its remote desktop interface (tests/support/gnome.py)
+#   Plasma       kwin <command...>    its windows, stacking and focus through KWin's
+#                                     scripting (tests/support/kwin.py)
+#   notifications session_start_notifyd (X11)  session_start_mako [option=value...] (sway)
+#                session_stop_notifications  notification_capabilities
+#                notifications_watch  (every call and signal, in $SESSION_NOTIFY_WATCH)
+#                mako_notifications  (makoctl list)
 #   sound        record_start <file.wav>  record_stop  recording_has_sound  make_tone <file> <s>
 #                audio_peak <file>  audio_is_silent <file> [threshold]
 #                audio_first_sound_offset <file> [threshold_percent]
@@ -56,6 +72,7 @@
 #                faketime_program_clock_ready <pid>  faketime_forget <pid>
 #   variables    SESSION_DIR  SESSION_PYTHON  SESSION_SINK  SESSION_RECORD_FILE  SPAWNED_PID
 #                PROGRAM_PID (of session_spawn_program)  SESSION_TRAYER_PID  FAKETIME_LIB
+#                SESSION_NOTIFY_PID  SESSION_NOTIFY_WATCH
 
 [[ -n ${_SESSION_LOADED:-} ]] && return 0
 _SESSION_LOADED=1
@@ -63,8 +80,12 @@ _SESSION_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$_SESSION_SUPPORT/driver.sh"
 # The session's parts; each is sourced here only.
 source "$_SESSION_SUPPORT/session_display.sh"
+source "$_SESSION_SUPPORT/session_shells.sh"
+source "$_SESSION_SUPPORT/session_gnome.sh"
+source "$_SESSION_SUPPORT/session_plasma.sh"
 source "$_SESSION_SUPPORT/session_sound.sh"
 source "$_SESSION_SUPPORT/session_clock.sh"
+source "$_SESSION_SUPPORT/session_notify.sh"
 
 SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
 SESSION_TRAY=${SESSION_TRAY:-trayer}
@@ -228,14 +249,21 @@ sni_host_registered() {
 }
 
 # sni_item_of <pid>: print the bus name of the StatusNotifierItem that the
-# process serves and the watcher lists; fails while there is none.
+# process serves and the watcher lists; fails while there is none. Watchers list an item by
+# the name it registered with, or (Plasma's) as "<its unique name>/StatusNotifierItem".
 sni_item_of() {
-    local items
+    local items name
     items=$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
         /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
         string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
         2>/dev/null) || return 1
-    grep -o "org\.kde\.StatusNotifierItem-$1-[0-9]*" <<<"$items" | head -n1 | grep .
+    grep -o "org\.kde\.StatusNotifierItem-$1-[0-9]*" <<<"$items" | head -n1 | grep . && return 0
+    for name in $(grep -o '":[0-9.]*/' <<<"$items" | tr -d '"/'); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            grep -qx "   uint32 $1" && { printf '%s\n' "$name"; return 0; }
+    done
+    return 1
 }
 
 # ---------------------------------------------------------------- accessibility
@@ -272,6 +300,8 @@ _session_start_display() {
             esac
             ;;
         sway) _session_start_sway ;;
+        gnome) _session_start_gnome ;;
+        plasma) _session_start_plasma ;;
         *) _session_log "unknown SESSION_DISPLAY '$SESSION_DISPLAY'"; return 1 ;;
     esac
 }
@@ -331,6 +361,7 @@ session_stop() {
         _session_kill_tree "${SESSION_PIDS[i]}"
     done
     SESSION_PIDS=()
+    _session_remove_x_locks
     _session_restore_env
     if [[ -n ${SESSION_KEEP_DIR:-} ]]; then
         _session_log "kept $SESSION_DIR"

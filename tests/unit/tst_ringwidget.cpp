@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -54,6 +55,8 @@ private slots:
     void cleanup();
 
     void showsTheAlarm();
+    void soundFailureIsSaid_data();
+    void soundFailureIsSaid();
     void snoozeLengths_data();
     void snoozeLengths();
     void plainCloseFollowsTheSchedule();
@@ -121,6 +124,42 @@ void RingWidgetTest::showsTheAlarm()
         menu << action->text();
     QCOMPARE(menu, QStringList({"Snooze 10 minutes...", "Snooze 15 minutes...",
                                 "Snooze 30 minutes...", "Snooze 60 minutes...", "More..."}));
+}
+
+void RingWidgetTest::soundFailureIsSaid_data()
+{
+    QTest::addColumn<QString>("file"); // in the test's folder; empty: no sound file
+    QTest::addColumn<QString>("line"); // %1: the file's path; empty: no line
+    QTest::newRow("no sound file") << ""
+                                   << "";
+    QTest::newRow("moved away") << "gone.ogg"
+                                << "The sound file \"%1\" could not be played: the file does "
+                                   "not exist";
+    QTest::newRow("a folder") << "folder.wav"
+                              << "The sound file \"%1\" could not be played: it is a folder, "
+                                 "not a file";
+}
+
+// The line under the message; the rest of the window is as for any ring.
+void RingWidgetTest::soundFailureIsSaid()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, line);
+    const QString path = file.isEmpty() ? QString() : mFile->dir.filePath(file);
+    if (file == "folder.wav")
+        QVERIFY(QDir().mkpath(path));
+    RingWidget *window =
+        ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "Tea", path));
+    QCOMPARE(window->soundFailure(), line.isEmpty() ? QString() : line.arg(path));
+    QLabel *label = window->findChild<QLabel *>("soundFailureLabel");
+    QCOMPARE(label != nullptr, !line.isEmpty());
+    if (label) {
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), window->soundFailure());
+        QVERIFY(window->accessibleDescription().endsWith(label->text()));
+    }
+    QCOMPARE(window->findChild<QTextEdit *>("textEdit")->toPlainText(), QString("Tea"));
+    QVERIFY(window->findChild<QPushButton *>("snooze5Button")->isVisible());
 }
 
 void RingWidgetTest::snoozeLengths_data()

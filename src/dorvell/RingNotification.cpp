@@ -1,0 +1,207 @@
+#include "RingNotification.h"
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
+
+namespace dorvell {
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+
+const QString defaultAction = QStringLiteral("default");
+const QString snoozeAction = QStringLiteral("snooze5");
+const QString closeAction = QStringLiteral("close");
+
+// A server that is not running is not started for us: a desktop without one of its own
+// would otherwise get whichever server happens to be installed, or one that waits forever
+// for a shell that is not there.
+QDBusMessage call(const QString &method)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setAutoStartService(false);
+    return message;
+}
+
+// The program's icon as the image the notification shows: an icon name means nothing to
+// the server while the program is not installed.
+QVariant iconImage()
+{
+    const QImage image = QApplication::windowIcon().pixmap(64, 64).toImage().convertToFormat(
+        QImage::Format_RGBA8888);
+    if (image.isNull())
+        return QVariant();
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << image.width() << image.height() << int(image.bytesPerLine()) << true << 8 << 4
+             << QByteArray(reinterpret_cast<const char *>(image.constBits()),
+                           int(image.sizeInBytes()));
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
+void closeNotification(uint id)
+{
+    QDBusMessage message = call(QStringLiteral("CloseNotification"));
+    message << id;
+    QDBusConnection::sessionBus().send(message);
+}
+
+} // namespace
+
+RingNotification::RingNotification(QWidget *window, const QString &summary, const QString &body)
+    : QObject(window), mWindow(window), mSummary(summary), mBody(body)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                SLOT(actionInvoked(uint, QString)));
+    bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                SLOT(notificationClosed(uint, uint)));
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call(QStringLiteral("GetCapabilities"))), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            &RingNotification::capabilitiesReceived);
+}
+
+RingNotification::~RingNotification()
+{
+    withdraw();
+}
+
+void RingNotification::capabilitiesReceived(QDBusPendingCallWatcher *watcher)
+{
+    watcher->deleteLater();
+    const QDBusPendingReply<QStringList> reply = *watcher;
+    if (reply.isError() || mWithdrawn)
+        return;
+    mServerFound = true;
+    mCapabilities = reply.value();
+    notify();
+}
+
+void RingNotification::notify()
+{
+    if (!mServerFound || mWithdrawn || mClosedByServer)
+        return;
+    if (mNotifyPending) {
+        mBodyChanged = true;
+        return;
+    }
+    QStringList actions;
+    if (mCapabilities.contains(QStringLiteral("actions"))) {
+        actions << defaultAction << tr("Show the alarm") << snoozeAction << tr("Snooze 5 mins")
+                << closeAction << tr("Close");
+    }
+    // The body is marked up on servers that say so: the alarm's message is plain text. Line
+    // breaks stay as they are; the markup has no tag for them.
+    const QString body =
+        mCapabilities.contains(QStringLiteral("body-markup")) ? mBody.toHtmlEscaped() : mBody;
+    QVariantMap hints;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
+    hints.insert(QStringLiteral("resident"), true);
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("dorvell"));
+    hints.insert(QStringLiteral("category"), QStringLiteral("alarm"));
+    const QVariant image = iconImage();
+    if (image.isValid())
+        hints.insert(QStringLiteral("image-data"), image);
+
+    QDBusMessage message = call(QStringLiteral("Notify"));
+    message << QStringLiteral("Dorvell") << mId << QStringLiteral("dorvell") << mSummary << body
+            << actions << hints << 0; // shown until it is withdrawn or closed
+    mNotifyPending = true;
+    mBodyChanged = false;
+    mPendingNotify = QDBusConnection::sessionBus().asyncCall(message);
+    auto *watcher = new QDBusPendingCallWatcher(mPendingNotify, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &RingNotification::notifyReplied);
+}
+
+void RingNotification::notifyReplied(QDBusPendingCallWatcher *watcher)
+{
+    watcher->deleteLater();
+    mNotifyPending = false;
+    const QDBusPendingReply<uint> reply = *watcher;
+    if (reply.isError())
+        return;
+    if (mWithdrawn)
+        return;
+    mId = reply.value();
+    if (mBodyChanged)
+        notify();
+}
+
+void RingNotification::setBody(const QString &body)
+{
+    if (body == mBody)
+        return;
+    mBody = body;
+    notify();
+}
+
+void RingNotification::withdraw()
+{
+    if (mWithdrawn)
+        return;
+    mWithdrawn = true;
+    if (mNotifyPending) {
+        // The server has not answered yet: the notification is closed once its id is known,
+        // by a watcher that outlives this object (the window may be on its way out).
+        auto *watcher = new QDBusPendingCallWatcher(mPendingNotify, qApp);
+        connect(watcher, &QDBusPendingCallWatcher::finished, qApp,
+                [](QDBusPendingCallWatcher *answered) {
+                    answered->deleteLater();
+                    const QDBusPendingReply<uint> reply = *answered;
+                    if (!reply.isError())
+                        closeNotification(reply.value());
+                });
+        return;
+    }
+    if (mId != 0 && !mClosedByServer)
+        closeNotification(mId);
+    mId = 0;
+}
+
+void RingNotification::actionInvoked(uint id, const QString &key)
+{
+    if (id == 0 || id != mId || mWithdrawn)
+        return;
+    if (key == defaultAction)
+        raiseWindow();
+    else if (key == snoozeAction)
+        emit snoozeRequested();
+    else if (key == closeAction)
+        emit closeRequested();
+}
+
+// Closed on the server's side (the person dismissed it, or it expired): the ring window stays
+// as it is, and the notification is not shown again.
+void RingNotification::notificationClosed(uint id, uint)
+{
+    if (id == 0 || id != mId)
+        return;
+    mId = 0;
+    mClosedByServer = true;
+}
+
+// Qt 5's Wayland client cannot take the activation token a server may hand over with the
+// action, so the window asks to be raised and activated as on any platform.
+void RingNotification::raiseWindow()
+{
+    if (!mWindow)
+        return;
+    mWindow->showNormal();
+    mWindow->raise();
+    mWindow->activateWindow();
+}
+
+} // namespace dorvell

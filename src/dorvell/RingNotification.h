@@ -1,0 +1,65 @@
+#ifndef DORVELL_RINGNOTIFICATION_H
+#define DORVELL_RINGNOTIFICATION_H
+
+#include <QDBusPendingCall>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QDBusPendingCallWatcher;
+class QWidget;
+
+namespace dorvell {
+
+// The desktop notification that accompanies a ring window (org.freedesktop.Notifications on
+// the session bus): where a window may open behind others or on another workspace, the
+// notification is what reaches the person. Its actions ask the ring window to do what its own
+// buttons do. Every call is asynchronous; without a notification server nothing happens.
+class RingNotification : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Shown at once for the ring window `window`, which it raises on the default action.
+    RingNotification(QWidget *window, const QString &summary, const QString &body);
+    ~RingNotification() override;
+
+    // Shows a new body in the notification that is up (or about to come up).
+    void setBody(const QString &body);
+    // Takes the notification off the screen; it is not shown again.
+    void withdraw();
+
+    // The server's id of the notification; 0 while it is not (or no longer) shown.
+    uint id() const { return mId; }
+
+signals:
+    void snoozeRequested();
+    void closeRequested();
+
+private slots:
+    void capabilitiesReceived(QDBusPendingCallWatcher *watcher);
+    void notifyReplied(QDBusPendingCallWatcher *watcher);
+    void actionInvoked(uint id, const QString &key);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    void notify();
+    void raiseWindow();
+
+    QPointer<QWidget> mWindow;
+    QString mSummary;
+    QString mBody;
+    QStringList mCapabilities;
+    QDBusPendingCall mPendingNotify = QDBusPendingCall::fromError(QDBusError());
+    uint mId = 0;
+    bool mServerFound = false;
+    bool mNotifyPending = false;
+    bool mBodyChanged = false; // since the pending Notify was sent
+    bool mWithdrawn = false;
+    bool mClosedByServer = false;
+};
+
+} // namespace dorvell
+
+#endif

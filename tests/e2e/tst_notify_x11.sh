@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The ring on X11 (openbox with the XFCE panel) with XFCE's notification server: a ring window
+# opened while another program's window has the focus comes up on top and active; its
+# notification carries the alarm's texts, its actions and the line about a sound file that
+# cannot be played; its buttons, clicked with the mouse, do what the window's own do; closing
+# the window withdraws the notification.
+#   tst_notify_x11.sh <path to the dorvell program>
+set -u
+program=$(realpath "$1")
+SESSION_TRAY=xfce
+source "$(dirname "$0")/../support/session.sh"
+DRIVER_LOGS=(dorvell xfce4-notifyd notifications-watch)
+
+driver_on_failure() { xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW; }
+
+# The window manager's own account: the active window, and the stacking order bottom to top.
+active_window() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n1; }
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'; }
+hex() { printf '0x%x' "$1"; }
+# on_top <window> <other>: active, viewable, and stacked above <other>.
+on_top() {
+    local ring other
+    ring=$(hex "$1") other=$(hex "$2")
+    [[ $(active_window) == "$ring" ]] && window_viewable "$1" &&
+        stacking | awk -v r="$ring" -v o="$other" '$0 == o { seen = 1 } $0 == r && seen { ok = 1 } END { exit !ok }'
+}
+
+# The last Notify call the program made: "<summary>\t<body>\t<actions>\t<urgency>\t<resident>",
+# lines of the body joined with "|", actions as key=label joined with "|".
+last_notify() {
+    "$SESSION_PYTHON" - "$SESSION_NOTIFY_WATCH" <<'PY'
+import html, re, sys
+text = open(sys.argv[1], errors="replace").read()
+calls = [c for c in re.split(r"\n(?=method call|signal|method return|error)", text) if "member=Notify" in c.split("\n")[0]]
+if not calls:
+    sys.exit(1)
+call = calls[-1]
+strings = re.findall(r'^   string "((?:[^"\\]|\\.)*)"', call, re.M)
+body = call.split('\n   string "', 5)[4]  # app name, icon, summary come first
+body = body[:body.index('"\n   array [')]
+actions = re.search(r'^   array \[\n(.*?)^   \]', call, re.M | re.S)
+labels = re.findall(r'string "([^"]*)"', actions.group(1)) if actions else []
+pairs = sorted(labels[i] + "=" + labels[i + 1] for i in range(0, len(labels) - 1, 2))
+def hint(key):
+    m = re.search(r'string "%s"\n\s*variant\s+(\S+ \S+)' % key, call)
+    return m.group(1) if m else ""
+print("\t".join([strings[2], html.unescape(body).replace("\n", "|"), "|".join(pairs),
+                 hint("urgency"), hint("resident")]))
+PY
+}
+count() { grep -c "$1" "$SESSION_NOTIFY_WATCH"; }
+
+# The notification's window and its buttons: along its bottom edge, at its right, in the order
+# of the actions ("Show the alarm", "Snooze 5 mins", "Close"), each about 115 pixels wide with
+# the font of this session.
+# (The server keeps a small window of its own mapped besides.)
+notification_window() {
+    local w WIDTH
+    for w in $(xdotool search --onlyvisible --class '^xfce4-notifyd$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w" | grep -E '^WIDTH=')"
+        (( WIDTH >= 100 )) && { printf '%s\n' "$w"; return 0; }
+    done
+    return 1
+}
+no_notification_window() { ! notification_window; }
+click_button() {
+    local n=$1 win X Y WIDTH HEIGHT
+    win=$(notification_window) || return 1
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    xdotool mousemove $(( X + WIDTH - 72 - 123 * (3 - n) )) $(( Y + HEIGHT - 31 )) click 1
+}
+
+session_start || fail "desktop session"
+session_start_notifyd || fail "xfce4-notifyd did not start"
+notifications_watch || fail "dbus-monitor"
+notification_capabilities | grep -qx actions || fail "xfce4-notifyd offers no actions"
+work=$SESSION_DIR/work
+ini=$work/dorvell.ini
+fired=$work/fired-wake.txt
+{
+    ini_general wake
+    ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
+} >"$ini"
+
+# Another program's window has the focus when the alarm goes off. (When it rings to the second
+# is proven elsewhere; here the stamps only tell the rings apart.)
+session_spawn xmessage xmessage -title "Another program" "Another program"
+other=$(wait_window 20 "Another program") || fail "no window of another program"
+faketime_start "2027-01-04 06:59:55" || fail "faketime"
+cd "$work" || exit 1
+session_spawn_program dorvell "$program"
+app=$PROGRAM_PID
+wait_for 30 sni_item_of "$app" || fail "the tray icon was not registered"
+xdotool windowactivate --sync "$other" || fail "activating the other program"
+
+ring=$(wait_window 30 "Wake up") || fail "no ring window"
+stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:10')"
+wait_for 10 on_top "$ring" "$other" || fail "the ring window is not on top and active"
+pass "the ring window came up on top and active over another program's window"
+
+wait_for 20 notification_window || fail "no notification beside the ring window"
+IFS=$'\t' read -r summary body actions urgency resident < <(last_notify)
+line="The sound file \"$work/moved.ogg\" could not be played: the file does not exist"
+[[ $summary == "Wake up" ]] || fail "summary: $summary"
+[[ $body == "Wake up is ringing||$line" ]] || fail "body: $body"
+[[ $actions == "close=Close|default=Show the alarm|snooze5=Snooze 5 mins" ]] || fail "actions: $actions"
+[[ $urgency == "byte 2" && $resident == "boolean true" ]] || fail "urgency '$urgency', resident '$resident'"
+pass "the notification carries the name, the message with the sound line, the actions, urgency critical, resident"
+
+# Snooze 5 mins, clicked in the notification: the window goes, so does the notification, and
+# the alarm rings again five minutes later.
+closes=$(count 'member=CloseNotification')
+click_button 2 || fail "no notification to click"
+wait_for 10 grep -q 'member=ActionInvoked' "$SESSION_NOTIFY_WATCH" || fail "the click invoked no action"
+wait_for 10 window_gone "$ring" || fail "Snooze 5 mins in the notification left the window open"
+wait_for 10 eval '(( $(count member=CloseNotification) > closes ))' || fail "the notification was not withdrawn"
+wait_for 10 no_notification_window || fail "the notification stayed on the screen"
+snoozed=$(faketime_now)
+faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
+ring=$(wait_window 30 "Wake up") || fail "no ring after the snooze"
+stamp_between "$fired" 2 "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 300 }')" \
+    "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 310 }')"
+pass "Snooze 5 mins in the notification closed the window, withdrew the notification and rang again at $(show_time "$STAMP")"
+
+# Its default button brings the window back to the front.
+wait_for 20 notification_window || fail "no notification at the second ring"
+xdotool windowactivate --sync "$other" || fail "activating the other program"
+wait_for 10 eval '[[ $(active_window) == $(hex $other) ]]' || fail "the other program is not active"
+click_button 1 || fail "no notification to click"
+wait_for 10 on_top "$ring" "$other" || fail "Show the alarm did not bring the ring window to the front"
+pass "Show the alarm in the notification brings the ring window to the front"
+
+# xfce4-notifyd takes its notification away after the default action: the ring window stays.
+wait_for 10 no_notification_window || fail "the notification stayed after Show the alarm"
+window_viewable "$ring" || fail "the ring window went with the notification"
+close_window "$ring" || fail "the ring window did not close"
+faketime_set "2027-01-05 06:59:57" || fail "faketime_set"
+ring=$(wait_window 30 "Wake up") || fail "the alarm did not move on to the next day"
+stamp_between "$fired" 3 "$(epoch '2027-01-05 07:00:01')" "$(epoch '2027-01-05 07:00:10')"
+
+# Close, clicked in the notification: what the window's close does, its size stored.
+wait_for 20 notification_window || fail "no notification at the third ring"
+sed -i '/^\[ring_widget\]/,/^$/d' "$ini"
+click_button 3 || fail "no notification to click"
+wait_for 10 window_gone "$ring" || fail "Close in the notification left the window open"
+wait_for 10 no_notification_window || fail "the notification stayed after Close"
+wait_for 10 grep -q '^\[ring_widget\]' "$ini" || fail "Close did not store the window's size as closing it does"
+faketime_set "2027-01-06 06:59:57" || fail "faketime_set"
+ring=$(wait_window 30 "Wake up") || fail "the alarm did not move on after Close"
+stamp_between "$fired" 4 "$(epoch '2027-01-06 07:00:01')" "$(epoch '2027-01-06 07:00:10')"
+pass "Close in the notification closed the window, stored its size and moved the alarm on to $(show_time "$STAMP")"
+
+# Closing the ring window withdraws its notification.
+wait_for 20 notification_window || fail "no notification at the fourth ring"
+closes=$(count 'member=CloseNotification')
+close_window "$ring" || fail "the ring window did not close"
+wait_for 10 eval '(( $(count member=CloseNotification) > closes ))' || fail "the notification was not withdrawn"
+wait_for 10 no_notification_window || fail "closing the ring window left the notification"
+pass "closing the ring window withdraws its notification"
+
+kill -TERM "$app"
+expect_clean_exit 30 "$app" "after SIGTERM"
+finish
