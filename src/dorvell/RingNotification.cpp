@@ -22,13 +22,13 @@ const QString defaultAction = QStringLiteral("default");
 const QString snoozeAction = QStringLiteral("snooze5");
 const QString closeAction = QStringLiteral("close");
 
-// A server that is not running is not started for us: a desktop without one of its own
-// would otherwise get whichever server happens to be installed, or one that waits forever
-// for a shell that is not there.
-QDBusMessage call(const QString &method)
+// Many desktops (XFCE, sway with mako, most window managers) start their notification
+// server only when the first notification is sent, so asking for one may start it. Withdrawing
+// never does: a server that is not running shows nothing that could be withdrawn.
+QDBusMessage call(const QString &method, bool startServer = true)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setAutoStartService(false);
+    message.setAutoStartService(startServer);
     return message;
 }
 
@@ -51,7 +51,7 @@ QVariant iconImage()
 
 void closeNotification(uint id)
 {
-    QDBusMessage message = call(QStringLiteral("CloseNotification"));
+    QDBusMessage message = call(QStringLiteral("CloseNotification"), false);
     message << id;
     QDBusConnection::sessionBus().send(message);
 }

@@ -168,6 +168,22 @@ wait_for 10 window_gone "Wake up" "$app" || fail "the ring window did not close"
 wait_for 10 no_notification || fail "closing the ring window left the notification"
 pass "a server without actions shows the notification without them; closing the window withdraws it"
 
+# A server that the desktop starts only when the first notification is asked for.
+session_stop_notifications || fail "mako did not end"
+session_offer_mako_on_demand || fail "offering mako to the bus"
+faketime_set "2027-01-08 06:59:57" || fail "faketime_set"
+ring=$(wait_sway_window 30 "Wake up" "$app") || fail "no ring with a server started on demand"
+# (Asked before makoctl, which would itself have the bus start the server.)
+wait_for 20 dbus_has_name org.freedesktop.Notifications ||
+    fail "the ring did not have the bus start the notification server"
+wait_for 20 notification || fail "no notification from the server started on demand"
+IFS=$'\t' read -r id summary body actions < <(notification)
+[[ $summary == "Wake up" ]] || fail "summary '$summary' from the server started on demand"
+swaymsg "[con_id=$ring] kill" >/dev/null || fail "swaymsg kill"
+wait_for 10 window_gone "Wake up" "$app" || fail "the ring window did not close"
+wait_for 10 no_notification || fail "closing the ring window left the notification"
+pass "a notification server started on demand is started by the ring and shows its notification"
+
 kill -TERM "$app"
 expect_clean_exit 30 "$app" "after SIGTERM"
 finish

@@ -63,6 +63,7 @@
 #   notifications session_start_notifyd (X11)  session_start_mako [option=value...] (sway)
 #                session_stop_notifications  notification_capabilities
 #                notifications_watch  (every call and signal, in $SESSION_NOTIFY_WATCH)
+#                session_offer_mako_on_demand [option=value...] (started by the bus when asked)
 #                mako_notifications  (makoctl list)
 #   sound        record_start <file.wav>  record_stop  recording_has_sound  make_tone <file> <s>
 #                audio_peak <file>  audio_is_silent <file> [threshold]
@@ -213,12 +214,20 @@ _session_await() {
 # user's bus, or autolaunch one that outlives the test. It is the standard
 # session bus, open to every user: sway refuses to run as root and so runs as
 # another user here, and its bar must reach the program's tray icon.
+# Its own service folder comes first: there the notification server that D-Bus starts on
+# demand is one that fails at once, so that a test meets only the server it started itself
+# (or, through session_offer_notifications_on_demand, the one it offers), never whichever
+# desktop's server happens to be installed.
 _session_start_dbus() {
     local addr="unix:path=$SESSION_DIR/bus"
-    cat >"$SESSION_DIR/bus.conf" <<'EOF'
+    SESSION_BUS_SERVICES=$SESSION_DIR/bus-services
+    mkdir -p "$SESSION_BUS_SERVICES"
+    _session_bus_service org.freedesktop.Notifications /bin/false
+    cat >"$SESSION_DIR/bus.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
+  <servicedir>$SESSION_BUS_SERVICES</servicedir>
   <include>/usr/share/dbus-1/session.conf</include>
   <policy context="default">
     <allow user="*"/>
@@ -229,6 +238,16 @@ EOF
         --address="$addr"
     _session_await dbus "$SPAWNED_PID" test -S "$SESSION_DIR/bus" || return 1
     _session_setenv DBUS_SESSION_BUS_ADDRESS "$addr"
+}
+
+# _session_bus_service <name> <command...>: what the session bus starts when <name> is asked
+# for and nobody owns it.
+_session_bus_service() {
+    local name=$1
+    shift
+    printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$*" \
+        >"$SESSION_BUS_SERVICES/$name.service.new"
+    mv "$SESSION_BUS_SERVICES/$name.service.new" "$SESSION_BUS_SERVICES/$name.service"
 }
 
 # dbus_has_name <name>: true while someone owns the name on the session bus.

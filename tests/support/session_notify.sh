@@ -32,6 +32,17 @@ session_start_mako() {
     _session_await mako "$SPAWNED_PID" _notifications_owned
 }
 
+# session_offer_mako_on_demand [option=value...]: mako is not started, but offered to the
+# session bus, which starts it when a program first asks for a notification server (as many
+# desktops do). The bus runs it as the test's user; it finds sway through its socket's path.
+session_offer_mako_on_demand() {
+    local config=$SESSION_DIR/mako.conf
+    printf '%s\n' "max-visible=10" "$@" >"$config"
+    _session_bus_service org.freedesktop.Notifications \
+        "/usr/bin/env WAYLAND_DISPLAY=$WAYLAND_DISPLAY $(command -v mako) -c $config"
+    SESSION_NOTIFY_PID=
+}
+
 # session_stop_notifications: end the notification server (it leaves the bus).
 session_stop_notifications() {
     [[ -n $SESSION_NOTIFY_PID ]] || return 0
