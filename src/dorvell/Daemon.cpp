@@ -6,6 +6,7 @@
 #include "RingWidget.h"
 #include "Sound.h"
 #include "TimeZoneWatch.h"
+#include "WallClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,9 +73,11 @@ Daemon::~Daemon()
 
 void Daemon::timeout()
 {
-    const QDateTime now = Clock::currentDateTime();
-    checkAlarms(now);
-    keepTicksAfterWholeSeconds(now.time().msec());
+    // In milliseconds since the epoch: a local date-time would cost a look at the zone file
+    // each second. Zones are whole seconds apart from UTC, so the milliseconds are the same.
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    checkAlarmsAt(now);
+    keepTicksAfterWholeSeconds(int(wallclock::floorMod(now, 1000)));
 }
 
 // An alarm is due once its time is a whole second past, so a tick just after each whole second
@@ -100,11 +103,16 @@ const qint64 firstRingPreparationMSecs = 60 * 1000;
 
 void Daemon::checkAlarms(const QDateTime &now)
 {
+    checkAlarmsAt(now.toMSecsSinceEpoch());
+}
+
+void Daemon::checkAlarmsAt(qint64 now)
+{
     bool fired = false;
     // An alarm is due when now.secsTo(nextRun) < 0, that is when the clock is at least one whole
     // second past its next run. The same test on the next runs kept in milliseconds spares a
     // conversion of each local time on every tick.
-    const qint64 dueBefore = now.toMSecsSinceEpoch() - 999;
+    const qint64 dueBefore = now - 999;
     const quint64 zone = TimeZoneWatch::generation();
     // When no alarm, no flag, no next run and not the zone changed since the last walk, that
     // walk's soonest next run tells whether anything is due; a walk would find the same.
@@ -116,6 +124,8 @@ void Daemon::checkAlarms(const QDateTime &now)
     // A const copy shares the list: walking the temporary that alarms() returns would copy
     // every entry on each tick. The cheap tests come before the date arithmetic.
     const QList<AlarmPtr> alarms = mAlarmManager.alarms();
+    // One look at the zone for the walk, whatever next runs it has to work out again.
+    const wallclock::ZoneReading zoneReading;
     qint64 soonest = std::numeric_limits<qint64>::max();
     for (const AlarmPtr &alarm : alarms) {
         if (alarm->isRunning() || !alarm->isEnabled())

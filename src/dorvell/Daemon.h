@@ -27,6 +27,8 @@ public:
 
     // One check of every alarm as of `now`: what each tick of the timer does.
     void checkAlarms(const QDateTime &now);
+    // The same with `now` in milliseconds since the epoch.
+    void checkAlarmsAt(qint64 now);
 
     AlarmManager *alarmManager() { return &mAlarmManager; }
     MainWidget *mainWidget() const { return mMainWidget; }
