@@ -41,20 +41,39 @@ Daemon::Daemon(QSettings *settings)
     connect(mTimer, &QTimer::timeout, this, &Daemon::timeout);
     mTimer->start(1000);
 
-    mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+    // The tray menu and the list window are made once the event loop runs: they are the first
+    // widgets of the process, and the first widget loads the fonts (fontconfig) and the style;
+    // with the list's rows that is most of start-up, and the tray host can embed the icon
+    // meanwhile. Whatever needs the list sooner makes it (mainWidget()).
+    QTimer::singleShot(0, this, &Daemon::finishStartUp);
     // Once the program is up, not on its way there: start-up stays as quick as it was.
     QTimer::singleShot(listPreparationDelayMSecs, this, &Daemon::prepareListAhead);
 
     connect(mTrayIcon, &QSystemTrayIcon::activated, this, &Daemon::iconActivated);
 
-    mTrayMenu = new QMenu(mMainWidget);
-    QAction *quitAction = new QAction(tr("&Quit"), this);
-    connect(quitAction, &QAction::triggered, this, &Daemon::quit);
-    mTrayMenu->addAction(quitAction);
-    mTrayIcon->setContextMenu(mTrayMenu);
-
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Daemon::commitData,
             Qt::DirectConnection);
+}
+
+void Daemon::finishStartUp()
+{
+    if (!mTrayMenu) {
+        // Without a parent: the list window may come later. ~Daemon deletes it.
+        mTrayMenu = new QMenu;
+        QAction *quitAction = new QAction(tr("&Quit"), this);
+        connect(quitAction, &QAction::triggered, this, &Daemon::quit);
+        mTrayMenu->addAction(quitAction);
+        mTrayIcon->setContextMenu(mTrayMenu);
+    }
+    mainWidget();
+}
+
+MainWidget *Daemon::mainWidget()
+{
+    if (mMainWidget)
+        return mMainWidget;
+    mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+    return mMainWidget;
 }
 
 Daemon::~Daemon()
@@ -68,6 +87,7 @@ Daemon::~Daemon()
             ringWidgets.append(ringWidget);
     }
     qDeleteAll(ringWidgets);
+    delete mTrayMenu;
     delete mMainWidget;
 }
 
@@ -136,13 +156,13 @@ void Daemon::checkAlarmsAt(qint64 now)
             continue;
         }
         alarm->setRunning(true);
-        RingWidget *ringWidget = new RingWidget(mSettings, alarm, mMainWidget, nullptr);
+        RingWidget *ringWidget = new RingWidget(mSettings, alarm, mainWidget(), nullptr);
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
         ringWidget->show();
         fired = true;
     }
     if (fired)
-        mMainWidget->refreshNextRun();
+        mainWidget()->refreshNextRun();
     mLastWalk.zone = zone;
     mLastWalk.dueState = Alarm::dueStateGeneration();
     mLastWalk.soonest = soonest;
@@ -156,11 +176,12 @@ void Daemon::checkAlarmsAt(qint64 now)
 // the window system's graphics libraries into a program that may never show a window.
 void Daemon::prepareListAhead()
 {
-    if (mMainWidget->isVisible())
+    MainWidget *list = mainWidget();
+    if (list->isVisible())
         return;
-    mMainWidget->ensurePolished();
-    QPixmap canvas(mMainWidget->size());
-    mMainWidget->render(&canvas);
+    list->ensurePolished();
+    QPixmap canvas(list->size());
+    list->render(&canvas);
 }
 
 void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
@@ -187,36 +208,37 @@ void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void Daemon::showMainWidget()
 {
-    mMainWidget->show();
-    mMainWidget->raise();
-    mMainWidget->showNormal();
-    mMainWidget->activateWindow();
+    MainWidget *list = mainWidget();
+    list->show();
+    list->raise();
+    list->showNormal();
+    list->activateWindow();
 }
 
 void Daemon::quit()
 {
-    if (!mMainWidget->saveAlarms()) {
+    if (!mainWidget()->saveAlarms()) {
         QMessageBox::warning(
             nullptr, tr("Alarms not saved"),
             tr("The alarms could not be written to \"%1\". Changes made since the last "
                "successful save are lost when the program ends.")
-                .arg(mMainWidget->settingsFilePath()));
+                .arg(mainWidget()->settingsFilePath()));
     }
     QCoreApplication::quit();
 }
 
 void Daemon::quitOnSignal(int signalNumber)
 {
-    if (!mMainWidget->saveAlarms()) {
+    if (!mainWidget()->saveAlarms()) {
         std::fprintf(stderr, "dorvell: signal %d: the alarms could not be written to \"%s\"\n",
-                     signalNumber, qPrintable(mMainWidget->settingsFilePath()));
+                     signalNumber, qPrintable(mainWidget()->settingsFilePath()));
     }
     QCoreApplication::quit();
 }
 
 void Daemon::commitData(QSessionManager &)
 {
-    mMainWidget->saveAlarms();
+    mainWidget()->saveAlarms();
 }
 
 } // namespace dorvell

@@ -31,7 +31,8 @@ public:
     void checkAlarmsAt(qint64 now);
 
     AlarmManager *alarmManager() { return &mAlarmManager; }
-    MainWidget *mainWidget() const { return mMainWidget; }
+    // The list window, made on first need (see the constructor).
+    MainWidget *mainWidget();
     QSystemTrayIcon *trayIcon() const { return mTrayIcon; }
 
     // Whether a click on the tray icon opens the list: on a host that reports single clicks
@@ -56,6 +57,7 @@ private:
     void keepTicksAfterWholeSeconds(int msec);
     void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
     void prepareListAhead();
+    void finishStartUp();
 
     // What the last walk over the alarms saw: the zone and due-state generations it ran
     // under (0: no walk yet) and the soonest next run of an enabled alarm that was not ringing.
