@@ -182,8 +182,8 @@ def peer_row(measure, value_key, fmt, reference_value):
 d, ref = median("startup_s_dorvell"), median("startup_s_reference")
 r = ratio(d, ref)
 row("Start-up to the tray icon embedded in trayer, median of %d starts / floor: reference tray program"
-    % starts, duration(d), duration(ref), show_ratio(r), "≤ 1.5× the reference",
-    verdict(None if r is None else r <= 1.5))
+    % starts, duration(d), duration(ref), show_ratio(r), "≤ 1.25× the reference",
+    verdict(None if r is None else r <= 1.25))
 peer_row("Peer alarm-clock-applet start-up to its tray icon, median of %d starts / reference"
          % len(numbers("startup_s_peer")), "startup_s_peer", duration, ref)
 
