@@ -12,8 +12,9 @@
 #
 # Settings (environment): REPETITIONS (5) for the in-process medians; STARTS (also for
 # desktops.sh), PEER_STARTS,
-# IDLE_SECONDS, IDLE_RUNS, RINGS, PEER as in process.sh; QUIET_LOAD (0.5) and QUIET_WAIT
-# (seconds to wait for it, 1800); BENCH_FILTER (a Google Benchmark filter).
+# IDLE_SECONDS, IDLE_RUNS, RINGS, RING_CYCLES, PEER as in process.sh; QUIET_LOAD (0.5) and
+# QUIET_WAIT (seconds to wait for it, 1800; 0 measures at once on a busy machine, and the
+# table says it was busy); BENCH_FILTER (a Google Benchmark filter).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/bench
@@ -60,7 +61,8 @@ until quiet || (( waited >= QUIET_WAIT )); do
     sleep 15
     waited=$(( waited + 15 ))
 done
-quiet || log "the machine is still busy (load $(load1)); measuring anyway, the table says so"
+quiet_now=yes
+quiet || { quiet_now=no; log "the machine is still busy (load $(load1)); measuring anyway, the table says so"; }
 
 meta=$build/meta.txt
 {
@@ -72,6 +74,8 @@ meta=$build/meta.txt
     echo "qt $(dpkg-query -W -f='${Version}' libqt5core5a 2>/dev/null)"
     echo "zone $(readlink /etc/localtime 2>/dev/null | sed 's|.*/zoneinfo/||'), TZ ${TZ:-unset}"
     echo "waited_s $waited"
+    echo "quiet_load $QUIET_LOAD"
+    echo "quiet $quiet_now"
     echo "load_before $(cut -d' ' -f1-3 /proc/loadavg)"
 } >"$meta"
 

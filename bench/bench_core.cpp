@@ -1,6 +1,6 @@
 // In-process costs of dorvell for 100, 10,000 and 100,000 alarms, each beside the floor of
 // doing the same work with nothing but Qt or a plain loop:
-//   - Alarm::updateNextRun(now) for each kind of alarm;
+//   - Alarm::updateNextRun(now) for each kind of alarm, from one moment and from a moving one;
 //   - the one-second tick over N alarms of which none is due (Daemon::checkAlarms), beside a
 //     loop comparing N precomputed UTC millisecond values with now;
 //   - loading and saving N alarms through a real INI file (AlarmManager), beside reading and
@@ -130,6 +130,11 @@ void BM_UpdateNextRun(benchmark::State &state)
     for (int i = 0; i < n; ++i)
         alarms.push_back(makeAlarm(i, type));
     const QDateTime now = benchNow();
+    // The alarms were made at the real present; one pass from `now` first, so that every
+    // timed pass, whatever their number, is the same: again from the same moment, as after a
+    // ring or a second look at the list. BM_UpdateNextRunMoving has passes that move on.
+    for (const AlarmPtr &alarm : alarms)
+        alarm->updateNextRun(now);
     for (auto _ : state) {
         for (const AlarmPtr &alarm : alarms)
             alarm->updateNextRun(now);
@@ -146,6 +151,31 @@ void updateNextRunArgs(benchmark::internal::Benchmark *b)
             b->Args({type, n});
 }
 BENCHMARK(BM_UpdateNextRun)->Apply(updateNextRunArgs)->Unit(benchmark::kMicrosecond);
+
+// The same over 10,000 alarms when every pass finds a new next run (now a day later each
+// time, for all but once alarms): what it costs to make the new local date-time.
+void BM_UpdateNextRunMoving(benchmark::State &state)
+{
+    const int type = int(state.range(0));
+    const int n = 10000;
+    std::vector<AlarmPtr> alarms;
+    alarms.reserve(n);
+    for (int i = 0; i < n; ++i)
+        alarms.push_back(makeAlarm(i, type));
+    const qint64 start = benchNow().toMSecsSinceEpoch();
+    qint64 day = 0;
+    for (auto _ : state) {
+        const qint64 now = start + (++day % 3650) * 24 * 3600 * 1000;
+        for (const AlarmPtr &alarm : alarms)
+            alarm->updateNextRunAt(now);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetLabel(Alarm::typeName(type).toStdString());
+}
+BENCHMARK(BM_UpdateNextRunMoving)
+    ->DenseRange(ALARM_ONCE, ALARM_LAST_TYPE)
+    ->Unit(benchmark::kMillisecond);
 
 // ------------------------------------------------------------------ the tick
 

@@ -4,14 +4,20 @@
 # and, as a peer, Debian's alarm-clock-applet, all in one session:
 #   - start-up: from starting the program to its tray icon embedded and viewable in trayer;
 #   - resident memory after start (100 alarms), and after one alarm rang with sound;
-#   - CPU time while waiting with 100 alarms (utime+stime from /proc, 60 s windows);
+#   - cost while waiting with 100 alarms, over the same 60 s windows for every program: CPU
+#     time in nanoseconds from the scheduler (/proc/PID/task/*/schedstat, first field), the
+#     coarse utime+stime ticks beside it, and wake-ups (voluntary context switches of every
+#     thread, /proc/PID/task/*/status);
 #   - firing: from each alarm's time to its ring window mapped, and to its first sound on
-#     the null sink's monitor.
+#     the null sink's monitor;
+#   - memory while alarms ring and their windows are closed one after the other: resident
+#     memory after each of RING_CYCLES rings (window opened, sound played, window closed).
 #
 #   process.sh <folder with dorvell, dorvell_reference, bench_xwatch, bench_soundprobe> <out>
 #
 # Writes "name value..." lines to <out>. Settings (environment): STARTS (9), PEER_STARTS (STARTS),
-# IDLE_SECONDS (60), IDLE_RUNS (3), RINGS (12), PEER (1: install and run alarm-clock-applet).
+# IDLE_SECONDS (60), IDLE_RUNS (3), RINGS (12), RING_CYCLES (50), PEER (1: install and run
+# alarm-clock-applet).
 set -u
 bin=$(realpath "$1")
 out=$(realpath -m "$2")
@@ -23,6 +29,7 @@ PEER_STARTS=${PEER_STARTS:-$STARTS}
 IDLE_SECONDS=${IDLE_SECONDS:-60}
 IDLE_RUNS=${IDLE_RUNS:-3}
 RINGS=${RINGS:-12}
+RING_CYCLES=${RING_CYCLES:-50}
 RING_SPACING=4 # seconds between two alarms' times: each sound is over before the next
 PEER=${PEER:-1}
 SETTLE=3 # seconds after the icon is embedded before memory is read
@@ -54,6 +61,15 @@ cpu_ns() {
     local sum=0 t
     for t in /proc/"$1"/task/*/schedstat; do
         read -r ns _ <"$t" 2>/dev/null && sum=$(( sum + ns ))
+    done
+    echo "$sum"
+}
+
+# Wake-ups: voluntary context switches of every thread (a thread that waits and is woken).
+wakeups() {
+    local sum=0 t n
+    for t in /proc/"$1"/task/*/status; do
+        n=$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$t" 2>/dev/null) && sum=$(( sum + ${n:-0} ))
     done
     echo "$sum"
 }
@@ -246,18 +262,20 @@ sleep 5
 for label in reference dorvell peer; do
     [[ -n ${idle_pid[$label]:-} ]] && result "rss_idle_start_kib_$label $(rss_kb "${idle_pid[$label]}")"
 done
-declare -A idle_ticks=() idle_ns=()
+declare -A idle_ticks=() idle_ns=() idle_wakeups=()
 for (( run = 1; run <= IDLE_RUNS; run++ )); do
-    declare -A t0=() n0=()
+    declare -A t0=() n0=() w0=()
     for label in "${!idle_pid[@]}"; do
         t0[$label]=$(cpu_ticks "${idle_pid[$label]}")
         n0[$label]=$(cpu_ns "${idle_pid[$label]}")
+        w0[$label]=$(wakeups "${idle_pid[$label]}")
     done
     sleep "$IDLE_SECONDS"
     for label in "${!idle_pid[@]}"; do
         session_alive "${idle_pid[$label]}" || fail "$label ended while waiting"
         idle_ticks[$label]+="$(( $(cpu_ticks "${idle_pid[$label]}") - t0[$label] )) "
         idle_ns[$label]+="$(( $(cpu_ns "${idle_pid[$label]}") - n0[$label] )) "
+        idle_wakeups[$label]+="$(( $(wakeups "${idle_pid[$label]}") - w0[$label] )) "
     done
 done
 result "clock_ticks_per_s $(getconf CLK_TCK)"
@@ -266,6 +284,7 @@ for label in reference dorvell peer; do
     [[ -n ${idle_ticks[$label]:-} ]] || continue
     result "idle_ticks_$label ${idle_ticks[$label]}"
     result "idle_ns_$label ${idle_ns[$label]}"
+    result "idle_wakeups_$label ${idle_wakeups[$label]}"
     result "rss_waited_kib_$label $(rss_kb "${idle_pid[$label]}")"
 done
 for label in "${!idle_pid[@]}"; do
@@ -343,4 +362,39 @@ print("ring_sound_after_window_s", " ".join(sound_lat))
 print("ring_command_s", " ".join(command_lat))
 EOF
 session_kill "$ring_top"
+
+# ------------------------------------------------------------------ rings closed, one by one
+
+log "memory over $RING_CYCLES rings, each window closed after its sound, ${RING_SPACING} s apart"
+mkdir -p "$work/cycle" && cd "$work/cycle" || fail "work folder"
+cycle_fake_start="2027-02-01 06:59:45"
+cycle_first="2027-02-01 07:00:00"
+write_alarms "$work/cycle/dorvell.ini" 100 "$cycle_fake_start" "$RING_CYCLES" "$cycle_first" \
+    "$RING_SPACING" "$work/ring/tone.ogg" "" || fail "alarm file"
+faketime_set "$cycle_fake_start" || fail "faketime"
+session_spawn_program cycle "$dorvell"
+cycle_top=$SPAWNED_PID
+cycle_pid=
+wait_for 40 session_program_pid "$cycle_top" "$dorvell" &&
+    cycle_pid=$(session_program_pid "$cycle_top" "$dorvell")
+[[ -n $cycle_pid ]] || fail "dorvell did not start for the ring cycles"
+cycle_rss=() cycle_pss=() cycle_missing=0
+for (( k = 1; k <= RING_CYCLES; k++ )); do
+    title=$(printf 'Ring %02d' "$k")
+    if ! id=$(wait_window $(( RING_SPACING * 3 + 20 )) "$title"); then
+        cycle_missing=$(( cycle_missing + 1 ))
+        log "$title did not open"
+        continue
+    fi
+    sleep 0.8 # the half-second sound is over
+    close_window "$id" || log "$title did not close"
+    sleep 0.4
+    session_alive "$cycle_pid" || fail "dorvell ended while its ring windows were closed"
+    cycle_rss+=("$(rss_kb "$cycle_pid")")
+    cycle_pss+=("$(pss_kib "$cycle_pid")")
+done
+result "ring_cycle_rss_kib ${cycle_rss[*]}"
+result "ring_cycle_pss_kib ${cycle_pss[*]}"
+result "ring_cycle_missing $cycle_missing"
+session_kill "$cycle_top"
 log "done"

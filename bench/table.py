@@ -123,7 +123,7 @@ for n in sizes:
 for n in sizes:
     t, floor = core_s("BM_Load/%d" % n), core_s("BM_LoadFloor/%d" % n)
     r = ratio(t, floor)
-    goal, status = ("≤ 2× the floor", verdict(None if r is None else r <= 2)) if n == 10000 else ("", "")
+    goal, status = ("≤ 1.5× the floor", verdict(None if r is None else r <= 1.5)) if n == 10000 else ("", "")
     row("Load %s alarms from the INI file (AlarmManager) / floor: QSettings reads the same keys"
         % format(n, ","), duration(t), duration(floor), show_ratio(r), goal, status)
 
@@ -145,12 +145,21 @@ for n in sizes:
         duration(core_s("BM_RefreshNextRun/%d" % n)), "—", "—")
 
 for kind_index, kind in enumerate(kinds):
-    cells = []
+    cells, worst = [], None
     for n in sizes:
         t = core_s("BM_UpdateNextRun/%d/%d" % (kind_index + 1, n))
         cells.append("%s: %s" % (format(n, ","), "n/a" if t is None else duration(t / n)))
+        if t is not None:
+            worst = max(worst or 0, t / n)
     row("Alarm::updateNextRun(now), %s, per alarm when done for N alarms" % kind,
-        "; ".join(cells), "—", "—")
+        "; ".join(cells), "—", "—", "≤ 2 µs per alarm",
+        verdict(None if worst is None else worst <= 2e-6))
+for kind_index, kind in enumerate(kinds):
+    t = core_s("BM_UpdateNextRunMoving/%d" % (kind_index + 1))
+    if t is None:
+        continue
+    row("  the same, %s, when each pass moves the next run (now a day later each time: a new "
+        "local date-time to make), per alarm of 10,000" % kind, duration(t / 10000), "—", "—")
 
 # ------------------------------------------------------------------ whole process
 
@@ -173,8 +182,8 @@ def peer_row(measure, value_key, fmt, reference_value):
 d, ref = median("startup_s_dorvell"), median("startup_s_reference")
 r = ratio(d, ref)
 row("Start-up to the tray icon embedded in trayer, median of %d starts / floor: reference tray program"
-    % starts, duration(d), duration(ref), show_ratio(r), "≤ 1.5× the reference",
-    verdict(None if r is None else r <= 1.5))
+    % starts, duration(d), duration(ref), show_ratio(r), "≤ 1.25× the reference",
+    verdict(None if r is None else r <= 1.25))
 peer_row("Peer alarm-clock-applet start-up to its tray icon, median of %d starts / reference"
          % len(numbers("startup_s_peer")), "startup_s_peer", duration, ref)
 
@@ -208,15 +217,36 @@ def cpu_cell(label):
 dcell, dns = cpu_cell("dorvell")
 rcell, rns = cpu_cell("reference")
 r = ratio(dns, rns)
-row("CPU time over %d s of waiting with 100 alarms, median of %d windows (scheduler; utime+stime ticks) / reference"
-    % (idle_s, runs), dcell, rcell, show_ratio(r), "≤ 1.5× the reference",
-    verdict(None if r is None else r <= 1.5))
+row("CPU time over %d s of waiting with 100 alarms, median of %d windows (scheduler ns; utime+stime ticks) / reference"
+    % (idle_s, runs), dcell, rcell, show_ratio(r), "≤ 1.2× the reference",
+    verdict(None if r is None else r <= 1.2))
+dw, rw = median("idle_wakeups_dorvell"), median("idle_wakeups_reference")
+r = ratio(dw, rw)
+row("Wake-ups over the same %d s (voluntary context switches, every thread), median / reference"
+    % idle_s, "n/a" if dw is None else "%d" % dw, "n/a" if rw is None else "%d" % rw,
+    show_ratio(r), "≤ 1.2× the reference", verdict(None if r is None else r <= 1.2))
 if peer_state == "ok" and numbers("idle_ns_peer"):
     pcell, pns = cpu_cell("peer")
     row("Peer alarm-clock-applet CPU time over %d s of waiting / reference" % idle_s, pcell, rcell,
         show_ratio(ratio(pns, rns)), "peer, no goal")
+    pw = median("idle_wakeups_peer")
+    row("Peer alarm-clock-applet wake-ups over the same %d s / reference" % idle_s,
+        "n/a" if pw is None else "%d" % pw, "n/a" if rw is None else "%d" % rw,
+        show_ratio(ratio(pw, rw)), "peer, no goal")
 else:
     row("Peer alarm-clock-applet CPU time while waiting", "— (%s)" % peer_note, "", "")
+
+cycle = numbers("ring_cycle_rss_kib")
+start_rss = median("rss_start_kib_dorvell")
+if cycle:
+    at12 = cycle[11] if len(cycle) >= 12 else None
+    r = ratio(at12, start_rss)
+    row("Resident memory after 12 ring windows opened, rung with sound and closed / dorvell after start",
+        mib(at12), mib(start_rss), show_ratio(r), "≤ 1.5× memory after start",
+        verdict(None if r is None else r <= 1.5))
+    row("  the same after %d rings (growth from ring 12 to ring %d: %s)"
+        % (len(cycle), len(cycle), mib(cycle[-1] - at12) if at12 is not None else "n/a"),
+        mib(cycle[-1]), mib(start_rss), show_ratio(ratio(cycle[-1], start_rss)))
 
 windows = numbers("ring_window_s")
 missing_windows = process.get("ring_window_s", []).count("missing")
@@ -248,9 +278,13 @@ print("- Machine: %s, %s cores, %s memory; %s" % (meta.get("cpu"), meta.get("cor
                                                    meta.get("memory"), meta.get("system")))
 print("- Qt %s; time zone %s" % (meta.get("qt"), meta.get("zone")))
 print("- Load average (1, 5, 15 min): before %s; between the in-process and whole-process runs %s; after %s "
-      "(waited %s s for the 1-minute figure to fall under 0.5)"
+      "(waited %s s for the 1-minute figure to fall under %s)"
       % (meta.get("load_before"), meta.get("load_between"), meta.get("load_after"),
-         meta.get("waited_s")))
+         meta.get("waited_s"), meta.get("quiet_load", "0.5")))
+if meta.get("quiet") == "no":
+    print("- **Taken on a loaded machine**: the load average stayed above %s, so wall-clock times "
+          "and the whole-process figures carry other programs' load; the callgrind instruction "
+          "counts below do not." % meta.get("quiet_load", "0.5"))
 print("- In-process times: wall-clock %s repetitions (Google Benchmark, Release build, "
       "offscreen). Whole-process: %d starts of each program, %d waiting windows, %d alarms rung, "
       "on Xvfb with openbox, trayer and a PulseAudio null sink." % (reps, starts, runs, rings))
@@ -264,3 +298,13 @@ print("| Measure | dorvell | Floor or peer | Ratio | Goal | Status |")
 print("|---|---|---|---|---|---|")
 for measure, value, floor, r, goal, status in rows:
     print("| %s | %s | %s | %s | %s | %s |" % (measure, value, floor, r, goal, status))
+if cycle:
+    print()
+    print("Resident memory (VmRSS, MiB) after each of %d rings, its window closed (%d missing):"
+          % (len(cycle), int(median("ring_cycle_missing") or 0)))
+    print()
+    print("```")
+    for i in range(0, len(cycle), 10):
+        print("ring %2d-%2d: %s" % (i + 1, min(i + 10, len(cycle)),
+                                   " ".join("%.1f" % (v / 1024.0) for v in cycle[i:i + 10])))
+    print("```")

@@ -40,7 +40,8 @@ public:
           const QString &fileName, const QString &commandLine)
         : mId(id), mType(type), mEnabled(enabled), mName(name), mMessage(message), mTime(time),
           mWeekMask(weekMask), mFileName(fileName), mCommandLine(commandLine), mChanged(false),
-          mRunning(false), mNextRunLaterPass(false), mNextRunMSecsZone(0), mNextRunMSecs(0)
+          mRunning(false), mNextRunLaterPass(false), mNextRunMSecsZone(0), mNextRunMSecs(0),
+          mTimeMSecsZone(0), mTimeMSecs(0), mNextRunFromZone(0), mNextRunFrom(0)
     {
         updateNextRun();
     }
@@ -113,6 +114,7 @@ public:
     {
         mChanged = true;
         mTime = time;
+        mTimeMSecsZone = 0;
     }
     void setWeekDay(int index, bool on)
     {
@@ -142,6 +144,7 @@ public:
         // Which of two moments a wall time the clocks go back over means, as long as the zone
         // stays: the tick works the moment out again from the wall time.
         mNextRunLaterPass = false;
+        const wallclock::ZoneReading zone;
         if (nextRun.isValid() && nextRun.timeSpec() == Qt::LocalTime &&
             nextRun.date() != neverDate()) {
             qint64 moments[2];
@@ -150,6 +153,7 @@ public:
                 mNextRunLaterPass = nextRun.toMSecsSinceEpoch() == moments[1];
         }
         mNextRunMSecsZone = 0;
+        mNextRunFromZone = 0;
         markDueStateChanged();
     }
 
@@ -172,27 +176,35 @@ public:
                 mNextRunMSecs = std::numeric_limits<qint64>::max();
             else if (mNextRun.timeSpec() != Qt::LocalTime)
                 mNextRunMSecs = mNextRun.toMSecsSinceEpoch();
-            else
+            else {
+                const wallclock::ZoneReading zone;
                 mNextRunMSecs = wallclock::moment(wallclock::wall(mNextRun.date(), mNextRun.time()),
                                                   mNextRunLaterPass);
+            }
             mNextRunMSecsZone = zoneGeneration;
         }
         return mNextRunMSecs;
     }
 
-    void updateNextRun() { updateNextRun(Clock::currentDateTime()); }
+    void updateNextRun() { updateNextRunAt(Clock::currentMSecsSinceEpoch()); }
 
     // The first moment strictly after `currentTime` at which the schedule falls due, or never().
     // Minutely and hourly alarms count in real time, so both passes of an hour the clocks go
     // back over ring; the others ring at the first pass only (see wallclock::moment).
     void updateNextRun(const QDateTime &currentTime)
     {
+        updateNextRunAt(wallclock::msecsSinceEpoch(currentTime));
+    }
+
+    // The same from `now` in milliseconds since the epoch.
+    void updateNextRunAt(qint64 now)
+    {
         if (!mTime.date().isValid() || !mTime.time().isValid()) {
             setNextRun(never());
             return;
         }
         using namespace wallclock;
-        const qint64 now = currentTime.toMSecsSinceEpoch();
+        const ZoneReading zone;
         const qint64 nowWall = now + offsetAt(now);
         const QDate today = wallDate(nowWall);
         const QTime at = mTime.time();
@@ -207,7 +219,8 @@ public:
         switch (mType) {
         case ALARM_ONCE:
             // A time the clocks skip is no moment of its own: the gap rule applies.
-            take(mTime.isValid() ? mTime.toMSecsSinceEpoch() : moment(wall(mTime.date(), at)));
+            take(mTime.isValid() ? timeMSecsSinceEpoch(zone.generation())
+                                 : moment(wall(mTime.date(), at)));
             break;
         case ALARM_MINUTELY: {
             // The set second of the local minute now is in; clocks change on whole minutes.
@@ -276,7 +289,14 @@ public:
             break;
         }
 
+        // Most passes find the next run they found before (the list after a ring, a second
+        // start from the same moment): the local date-time made then is kept, sparing the
+        // conversion and the look at the zone that making it again would cost.
+        if (next == mNextRunFrom && mNextRunFromZone == zone.generation())
+            return;
         setNextRun(next == none ? never() : toLocal(next));
+        mNextRunFrom = next;
+        mNextRunFromZone = zone.generation();
     }
 
     QString description() const
@@ -318,6 +338,16 @@ public:
     }
 
 private:
+    // mTime.toMSecsSinceEpoch(), kept for the zone generation it was worked out under.
+    qint64 timeMSecsSinceEpoch(quint64 zoneGeneration)
+    {
+        if (mTimeMSecsZone != zoneGeneration) {
+            mTimeMSecs = mTime.toMSecsSinceEpoch();
+            mTimeMSecsZone = zoneGeneration;
+        }
+        return mTimeMSecs;
+    }
+
     // Formats the set date-time field by field, also when it names a skipped local time.
     QString format(const QString &pattern) const
     {
@@ -360,6 +390,12 @@ private:
     bool mNextRunLaterPass;
     mutable quint64 mNextRunMSecsZone; // 0: not worked out
     mutable qint64 mNextRunMSecs;
+    quint64 mTimeMSecsZone; // 0: not worked out
+    qint64 mTimeMSecs;
+    // The moment (or -1 for never) that mNextRun was last made from by updateNextRunAt(), and
+    // under which zone generation; 0: mNextRun was set some other way.
+    quint64 mNextRunFromZone;
+    qint64 mNextRunFrom;
 };
 
 typedef boost::shared_ptr<Alarm> AlarmPtr;

@@ -164,6 +164,7 @@ private:
         if (stored.timeSpec() != Qt::LocalTime || !stored.date().isValid() ||
             !stored.time().isValid())
             return stored;
+        const wallclock::ZoneReading zone;
         qint64 moments[2];
         if (wallclock::occurrences(wallclock::wall(stored.date(), stored.time()), moments) == 0)
             return stored;

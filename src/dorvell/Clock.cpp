@@ -14,6 +14,12 @@ QDateTime Clock::currentDateTime()
     return installedClock ? installedClock->now() : QDateTime::currentDateTime();
 }
 
+qint64 Clock::currentMSecsSinceEpoch()
+{
+    return installedClock ? installedClock->now().toMSecsSinceEpoch()
+                          : QDateTime::currentMSecsSinceEpoch();
+}
+
 void Clock::install(Clock *clock)
 {
     Q_ASSERT(!installedClock);

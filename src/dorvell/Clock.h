@@ -16,6 +16,8 @@ public:
 
     // The present local time: QDateTime::currentDateTime(), unless a test clock is in place.
     static QDateTime currentDateTime();
+    // The same moment in milliseconds since the epoch, without a look at the time zone.
+    static qint64 currentMSecsSinceEpoch();
 
 protected:
     Clock() = default;

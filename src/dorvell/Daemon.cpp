@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "TimeZoneWatch.h"
 #include "WakeUp.h"
+#include "WallClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,17 +42,15 @@ Daemon::Daemon(QSettings *settings)
     connect(mTimer, &QTimer::timeout, this, &Daemon::timeout);
     mTimer->start(1000);
 
-    mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+    // The tray menu and the list window are made once the event loop runs: they are the first
+    // widgets of the process, and the first widget loads the fonts (fontconfig) and the style;
+    // with the list's rows that is most of start-up, and the tray host can embed the icon
+    // meanwhile. Whatever needs the list sooner makes it (mainWidget()).
+    QTimer::singleShot(0, this, &Daemon::finishStartUp);
     // Once the program is up, not on its way there: start-up stays as quick as it was.
     QTimer::singleShot(listPreparationDelayMSecs, this, &Daemon::prepareListAhead);
 
     connect(mTrayIcon, &QSystemTrayIcon::activated, this, &Daemon::iconActivated);
-
-    mTrayMenu = new QMenu(mMainWidget);
-    QAction *quitAction = new QAction(tr("&Quit"), this);
-    connect(quitAction, &QAction::triggered, this, &Daemon::quit);
-    mTrayMenu->addAction(quitAction);
-    mTrayIcon->setContextMenu(mTrayMenu);
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Daemon::commitData,
             Qt::DirectConnection);
@@ -60,6 +59,27 @@ Daemon::Daemon(QSettings *settings)
     WakeUp *wakeUp = new WakeUp(settings->fileName(), this);
     connect(this, &Daemon::soonestNextRunChanged, wakeUp, &WakeUp::setSoonestNextRun);
     connect(wakeUp, &WakeUp::checkRequested, this, &Daemon::timeout);
+}
+
+void Daemon::finishStartUp()
+{
+    if (!mTrayMenu) {
+        // Without a parent: the list window may come later. ~Daemon deletes it.
+        mTrayMenu = new QMenu;
+        QAction *quitAction = new QAction(tr("&Quit"), this);
+        connect(quitAction, &QAction::triggered, this, &Daemon::quit);
+        mTrayMenu->addAction(quitAction);
+        mTrayIcon->setContextMenu(mTrayMenu);
+    }
+    mainWidget();
+}
+
+MainWidget *Daemon::mainWidget()
+{
+    if (mMainWidget)
+        return mMainWidget;
+    mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+    return mMainWidget;
 }
 
 Daemon::~Daemon()
@@ -73,14 +93,17 @@ Daemon::~Daemon()
             ringWidgets.append(ringWidget);
     }
     qDeleteAll(ringWidgets);
+    delete mTrayMenu;
     delete mMainWidget;
 }
 
 void Daemon::timeout()
 {
-    const QDateTime now = Clock::currentDateTime();
-    checkAlarms(now);
-    keepTicksAfterWholeSeconds(now.time().msec());
+    // In milliseconds since the epoch: a local date-time would cost a look at the zone file
+    // each second. Zones are whole seconds apart from UTC, so the milliseconds are the same.
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    checkAlarmsAt(now);
+    keepTicksAfterWholeSeconds(int(wallclock::floorMod(now, 1000)));
 }
 
 // An alarm is due once its time is a whole second past, so a tick just after each whole second
@@ -106,11 +129,16 @@ const qint64 firstRingPreparationMSecs = 60 * 1000;
 
 void Daemon::checkAlarms(const QDateTime &now)
 {
+    checkAlarmsAt(now.toMSecsSinceEpoch());
+}
+
+void Daemon::checkAlarmsAt(qint64 now)
+{
     bool fired = false;
     // An alarm is due when now.secsTo(nextRun) < 0, that is when the clock is at least one whole
     // second past its next run. The same test on the next runs kept in milliseconds spares a
     // conversion of each local time on every tick.
-    const qint64 dueBefore = now.toMSecsSinceEpoch() - 999;
+    const qint64 dueBefore = now - 999;
     const quint64 zone = TimeZoneWatch::generation();
     // When no alarm, no flag, no next run and not the zone changed since the last walk, that
     // walk's soonest next run tells whether anything is due; a walk would find the same.
@@ -122,6 +150,8 @@ void Daemon::checkAlarms(const QDateTime &now)
     // A const copy shares the list: walking the temporary that alarms() returns would copy
     // every entry on each tick. The cheap tests come before the date arithmetic.
     const QList<AlarmPtr> alarms = mAlarmManager.alarms();
+    // One look at the zone for the walk, whatever next runs it has to work out again.
+    const wallclock::ZoneReading zoneReading;
     qint64 soonest = std::numeric_limits<qint64>::max();
     for (const AlarmPtr &alarm : alarms) {
         if (alarm->isRunning() || !alarm->isEnabled())
@@ -132,13 +162,13 @@ void Daemon::checkAlarms(const QDateTime &now)
             continue;
         }
         alarm->setRunning(true);
-        RingWidget *ringWidget = new RingWidget(mSettings, alarm, mMainWidget, nullptr);
+        RingWidget *ringWidget = new RingWidget(mSettings, alarm, mainWidget(), nullptr);
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
         ringWidget->show();
         fired = true;
     }
     if (fired)
-        mMainWidget->refreshNextRun();
+        mainWidget()->refreshNextRun();
     mLastWalk.zone = zone;
     mLastWalk.dueState = Alarm::dueStateGeneration();
     if (soonest != mLastWalk.soonest)
@@ -154,11 +184,12 @@ void Daemon::checkAlarms(const QDateTime &now)
 // the window system's graphics libraries into a program that may never show a window.
 void Daemon::prepareListAhead()
 {
-    if (mMainWidget->isVisible())
+    MainWidget *list = mainWidget();
+    if (list->isVisible())
         return;
-    mMainWidget->ensurePolished();
-    QPixmap canvas(mMainWidget->size());
-    mMainWidget->render(&canvas);
+    list->ensurePolished();
+    QPixmap canvas(list->size());
+    list->render(&canvas);
 }
 
 void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
@@ -188,36 +219,37 @@ void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void Daemon::showMainWidget()
 {
-    mMainWidget->show();
-    mMainWidget->raise();
-    mMainWidget->showNormal();
-    mMainWidget->activateWindow();
+    MainWidget *list = mainWidget();
+    list->show();
+    list->raise();
+    list->showNormal();
+    list->activateWindow();
 }
 
 void Daemon::quit()
 {
-    if (!mMainWidget->saveAlarms()) {
+    if (!mainWidget()->saveAlarms()) {
         QMessageBox::warning(
             nullptr, tr("Alarms not saved"),
             tr("The alarms could not be written to \"%1\". Changes made since the last "
                "successful save are lost when the program ends.")
-                .arg(mMainWidget->settingsFilePath()));
+                .arg(mainWidget()->settingsFilePath()));
     }
     QCoreApplication::quit();
 }
 
 void Daemon::quitOnSignal(int signalNumber)
 {
-    if (!mMainWidget->saveAlarms()) {
+    if (!mainWidget()->saveAlarms()) {
         std::fprintf(stderr, "dorvell: signal %d: the alarms could not be written to \"%s\"\n",
-                     signalNumber, qPrintable(mMainWidget->settingsFilePath()));
+                     signalNumber, qPrintable(mainWidget()->settingsFilePath()));
     }
     QCoreApplication::quit();
 }
 
 void Daemon::commitData(QSessionManager &)
 {
-    mMainWidget->saveAlarms();
+    mainWidget()->saveAlarms();
 }
 
 } // namespace dorvell

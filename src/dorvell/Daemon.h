@@ -27,9 +27,12 @@ public:
 
     // One check of every alarm as of `now`: what each tick of the timer does.
     void checkAlarms(const QDateTime &now);
+    // The same with `now` in milliseconds since the epoch.
+    void checkAlarmsAt(qint64 now);
 
     AlarmManager *alarmManager() { return &mAlarmManager; }
-    MainWidget *mainWidget() const { return mMainWidget; }
+    // The list window, made on first need (see the constructor).
+    MainWidget *mainWidget();
     QSystemTrayIcon *trayIcon() const { return mTrayIcon; }
 
     // Whether a click on the tray icon opens the list: on a host that reports single clicks
@@ -59,6 +62,7 @@ private:
     void keepTicksAfterWholeSeconds(int msec);
     void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
     void prepareListAhead();
+    void finishStartUp();
 
     // What the last walk over the alarms saw: the zone and due-state generations it ran
     // under (0: no walk yet) and the soonest next run of an enabled alarm that was not ringing.

@@ -14,6 +14,12 @@ public:
     // Looks at the zone once and returns its generation, a number from 1 up that grows with
     // every change seen. One count for the whole process.
     static quint64 generation();
+
+    // The same for callers that ask thousands of times a second (every conversion of a local
+    // time): the TZ variable is compared on each call, but the zone file, whose look costs two
+    // system calls, only once 100 ms have passed since the last look. A new zone file is seen
+    // at most that much later; the one-second tick looks every time (generation()).
+    static quint64 recentGeneration();
 };
 
 } // namespace dorvell

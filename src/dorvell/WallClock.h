@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QTime>
 
-#include <ctime>
 #include <utility>
 
 namespace dorvell {
@@ -46,22 +45,36 @@ inline QDate wallDate(qint64 wall)
     return QDate::fromJulianDay(epochJulianDay() + floorDiv(wall, msecsPerDay));
 }
 
-// How far the local clock is ahead of UTC at `moment`, in milliseconds. The same reading of
-// the zone as QDateTime's own (the C library's, with TZ read afresh), so that the answer
-// agrees with QDateTime::toMSecsSinceEpoch of the present moment.
-inline qint64 offsetAt(qint64 moment)
+// How far the local clock is ahead of UTC at `moment`, in milliseconds: the C library's
+// answer (localtime_r()'s tm_gmtoff) for the zone in force, so that it agrees with
+// QDateTime::toMSecsSinceEpoch of the present moment; before 1970 Qt's, which gives those
+// times the standard offset. Asking the C library afresh costs a look at the zone file each
+// time, so the answers are kept, hour by hour, for as long as the zone stays the same
+// (TimeZoneWatch::recentGeneration()). See WallClock.cpp.
+qint64 offsetAt(qint64 moment);
+
+// The zone generation the offsets are kept for (TimeZoneWatch's numbers), looked at now
+// unless a ZoneReading is open.
+quint64 zoneGeneration();
+
+// `time` in milliseconds since the epoch, as time.toMSecsSinceEpoch() gives it. The last
+// local time asked for is remembered for its zone generation: a pass over many alarms that
+// all start from the same "now" converts it once.
+qint64 msecsSinceEpoch(const QDateTime &time);
+
+// While one exists, every conversion here reads the zone generation it saw when it was made:
+// one look at the zone for a whole computation (a next run, a walk over the alarms) instead
+// of one for each offset, and one zone throughout it. They nest.
+class ZoneReading
 {
-    if (moment >= 0) {
-        ::tzset();
-        const time_t seconds = time_t(moment / 1000);
-        struct tm local;
-        if (::localtime_r(&seconds, &local))
-            return qint64(local.tm_gmtoff) * 1000;
-    }
-    // Qt gives times before 1970 the standard offset; follow it there.
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(moment, Qt::LocalTime);
-    return wall(local.date(), local.time()) - moment;
-}
+public:
+    ZoneReading();
+    ~ZoneReading();
+    ZoneReading(const ZoneReading &) = delete;
+    ZoneReading &operator=(const ZoneReading &) = delete;
+
+    quint64 generation() const { return zoneGeneration(); }
+};
 
 // The moments at which the local clock shows `wallTime`, earliest first: none when clocks
 // skip it, two when they go back over it. Looks at the offsets a day before and a day after,

@@ -107,8 +107,9 @@ void DaemonTest::startsWithTrayIconAndHiddenList()
     QVERIFY(mDaemon->trayIcon()->isVisible());
     QCOMPARE(mDaemon->trayIcon()->toolTip(), QString("dorvell"));
     QVERIFY(!mDaemon->trayIcon()->icon().isNull());
+    // The menu is made as soon as the event loop runs, after the icon went up.
+    QTRY_VERIFY(mDaemon->trayIcon()->contextMenu());
     QMenu *menu = mDaemon->trayIcon()->contextMenu();
-    QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().first()->text(), QString("&Quit"));
     QVERIFY(!mDaemon->mainWidget()->isVisible());
