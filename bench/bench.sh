@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures what dorvell costs, each figure beside its floor (the same work done by Qt alone, a
 # plain loop, or bench/reference.cpp: a Qt tray icon with a one-second timer) and beside a
 # peer tray alarm clock, and prints one table with the ratios.

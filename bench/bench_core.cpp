@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-process costs of dorvell for 100, 10,000 and 100,000 alarms, each beside the floor of
 // doing the same work with nothing but Qt or a plain loop:
 //   - Alarm::updateNextRun(now) for each kind of alarm, from one moment and from a moving one;

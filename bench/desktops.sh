@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the other desktops cost, each in a private session of its own:
 #   - hand-over: a second start for the same settings file, from starting it to the running
 #     program's list mapped (no tray: the way back to the list there), and to the second

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-process costs of the real program on a private desktop (Xvfb, openbox, trayer,
 # PulseAudio on a null sink), beside the reference tray program built from bench/reference.cpp
 # and, as a peer, Debian's alarm-clock-applet, all in one session:

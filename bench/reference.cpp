@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for any Qt tray program: a QApplication with a tray icon showing the same clock
 // image as dorvell and a one-second timer, nothing else. bench.sh measures it beside dorvell.
 #include <QApplication>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # From an alarm's time to its ring window on screen, on the full desktops beside openbox, each
 # in a private session of its own with the program on Qt's default platform there:
 #   - openbox on Xvfb (X11): the window's MapNotify, seen by bench_xwatch;

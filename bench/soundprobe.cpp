@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stamps, with the wall clock, the onset of each sound in a live stream of raw samples:
 //
 //   parec -d SINK.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=10 |

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints the one table of bench.sh: every figure of dorvell beside its floor or peer, the
 ratio, and the goal it is held to.
 

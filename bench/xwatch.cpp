@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Watches the X server and stamps, with the wall clock, the moment a window becomes viewable.
 //
 //   bench_xwatch tray [timeout_s]   first window embedded in the tray host (trayer) and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # dorvell_add_test: the one way a test is declared.
 #
 #   dorvell_add_test(<name>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The releases, read from CHANGELOG.md at configure time, for the AppStream metadata, the man
 # pages and the Debian package's changelog.
 #

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the application icon for the hicolor theme from src/dorvell/resources/icon_clock.svg
 # into packaging/icons/, or into the folder given:
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds one flavour out of source: build.sh <dir> [cmake options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives every file tracked by git that names no license yet its SPDX header (the REUSE rules):
 #
 #   ./scripts/license-headers.sh

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and starts it in the current folder, which holds its "dorvell.ini".
 # Without a display it starts a virtual one with a window manager, a tray and a sound server.
 set -euo pipefail

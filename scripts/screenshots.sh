@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's screenshots of the real program on a private virtual desktop:
 # docs/screenshots/list.png, editor.png and ring.png; list-de.png and editor-de.png of the
 # program in German (LANGUAGE=de); editor-200.png: the editor on a screen scaled to 200 %.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything and runs every test, then the unit, endurance and end-to-end tests once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Brings every translations/dorvell_<language>.ts in step with the code: new texts come in
 # unfinished, texts gone from the code are dropped. Then translate the new ones, for example
 # with Qt Linguist (`linguist translations/dorvell_de.ts`), and mark them finished.

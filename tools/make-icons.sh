@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Redraws the built-in images in src/dorvell/resources/.
 #
 #   icon_clock.png  32 x 32, rendered from icon_clock.svg (application and tray icon)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's translations: dorvell_<language>.ts here, kept in step with the code by
 # scripts/update-translations.sh (never during a build: translators edit these files).
 #

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Shared by the packaging tests: a temporary folder removed on exit, installing, and reading
 # desktop entries. Reporting and waiting come from tests/support/driver.sh (fail ends the test,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints the command line that a desktop entry's Exec key runs, one argument per line
 (NUL-separated with -0), following the freedesktop.org desktop entry rules: the value is unescaped
 as a string, then split into arguments with its double-quote rules, then %% becomes %.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # dorvell-autostart, installed into a temporary prefix whose path needs quoting (a space, a
 # quote, a dollar and a percent sign): enable writes an entry that starts the installed program
 # in the home folder, status reports it, disable removes it.

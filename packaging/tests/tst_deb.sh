@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: cpack builds it, lintian finds no error or warning in it, apt installs it
 # into /usr with its dependencies named, the installed program starts on a private desktop
 # through the autostart entry (in its home folder), docks in the tray and quits from the tray

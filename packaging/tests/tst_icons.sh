@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The committed icon renders in packaging/icons/ still show what icon_clock.svg draws: each is
 # rendered afresh and compared pixel by pixel (after changing the SVG, run
 # packaging/render-icons.sh and commit the images).

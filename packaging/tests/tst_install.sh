@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a temporary prefix: the program, dorvell-autostart, the menu entry, the
 # icons at their real sizes, the translations and the AppStream metadata are there, and each
 # passes its validator.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual pages as cmake --install puts them in share/man/man1: compressed, rendered by man
 # without a warning, the project's version in the footer, the sections a reader looks for, and
 # every option of the program's --help and every command of dorvell-autostart documented.

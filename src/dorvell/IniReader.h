@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef DORVELL_INIREADER_H
 #define DORVELL_INIREADER_H
 

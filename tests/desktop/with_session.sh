@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one command inside a private desktop session (Xvfb, openbox, trayer, PulseAudio on a
 # null sink) and returns its exit status.
 set -u

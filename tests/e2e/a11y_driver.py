@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the running program through the accessibility bus (AT-SPI), as a screen reader and
 GNOME's and KDE's UI tests do: windows and controls are found by role and name, buttons are
 pressed through their actions and fields filled through their text interfaces, never by

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Self test of the e2e session harness: desktop, tray host, audio capture,
 # fake clock and clean teardown. Exit 0 when every check passes.
 set -u

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program as a screen reader meets it: on a private desktop with an accessibility bus
 # (AT-SPI), a ring window that reads out its message, and an alarm added through the list and
 # the editor by their accessible names and actions (tests/e2e/a11y_driver.py) and the type

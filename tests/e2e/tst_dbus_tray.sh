@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on X11 with a tray host that speaks StatusNotifierItem over D-Bus (the XFCE
 # panel): one click on the icon opens the list, the icon comes back when the panel is restarted,
 # and Quit from the menu the panel draws saves and ends with 0.

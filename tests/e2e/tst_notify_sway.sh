@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The ring on sway with mako, its notification server: a ring window opened while another
 # program's window has the focus comes up focused and visible; its notification carries the
 # alarm's texts, its actions and the line about a sound file that cannot be played; Snooze and

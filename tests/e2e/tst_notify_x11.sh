@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The ring on X11 (openbox with the XFCE panel) with XFCE's notification server: a ring window
 # opened while another program's window has the focus comes up on top and active; its
 # notification carries the alarm's texts, its actions and the line about a sound file that

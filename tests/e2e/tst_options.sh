@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The options over a terminal without any desktop: --help (translated), --help-all and
 # --version answer on standard output and end with 0, an unknown option says so and ends with
 # 1; none of them connects to a display or a session bus (no connect() at all, under strace),

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on a private desktop: tray icon, an alarm that rings on time with sound and
 # command, snoozing, the list window, saving, and quitting from the tray menu.
 #   tst_program.sh <path to the dorvell program>

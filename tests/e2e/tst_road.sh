@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One alarm's whole road in the real program, driven by keys and clicks: added in the editor as
 # a weekly Monday alarm, saved when the list closes, ringing on Monday with its message and
 # sound, snoozed for five minutes, and moved on to the following Monday when closed.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on the full desktops most people run, each on its Wayland session with Qt's
 # own choice of platform and PipeWire for sound: GNOME Shell with the AppIndicator extension,
 # GNOME Shell without any tray, and KDE Plasma. On each: the tray icon appears in the shell's own

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One program per settings file, on a desktop without any tray (GNOME without its extension):
 # --show opens the list at once; a second start for the same file, through any folder name,
 # shows the running program's list and ends with 0 without touching the file; other folders

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On a screen of 1024 x 768, windows stored on a far bigger
 # monitor open within the screen's free area, title bar and all, as the window manager frames
 # them; and a settings file that had to be cleaned but could not be rewritten is saved by a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on Qt's native Wayland platform under sway (headless), its tray icon hosted by
 # swaybar over D-Bus and its sound played through PipeWire's PulseAudio server: an alarm rings
 # with sound, the compositor's close request moves it on, the tray opens the list, closing the

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Holds the rings of tst_day.sh against the schedule rules.
 
 Inputs: the driver's log of what it did to each ring window (alarm, close or snooze, the fake

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test of the real program built with AddressSanitizer and UndefinedBehaviorSanitizer so
 # that any report fails it: the program stops at the first error, leaks are looked for at exit,
 # and every report lands in a file that is checked after the test, whatever the test made of

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The wall clock jumping under the running program, as after a suspend and resume or a clock
 # being set back. A jump forward by a day rings every overdue alarm once, not once per missed
 # minute, hour or day; after a jump back the alarms that rang and were closed do not ring again

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole day of ringing in about three minutes: the real program with a wall clock running
 # 480 times as fast, four alarms (every minute, every hour, every day, once) whose ring windows
 # a driver closes or snoozes as they appear. Afterwards every ring is held against the schedule

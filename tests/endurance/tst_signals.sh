@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Termination signals reaching the real program in the middle of things: with the editor open
 # over the list, with the add dialog open after an accepted edit, and with a ring window open.
 # Each time the program ends with status 0 and dorvell.ini holds the alarms as they stood:

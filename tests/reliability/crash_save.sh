@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Kills the program's save path with SIGKILL at random moments while it writes a list of 3000
 # alarms over and over (crash_saver: AlarmManager over QSettings on "dorvell.ini", as in the
 # program). After every kill:

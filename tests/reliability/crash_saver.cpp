@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's save path in a loop, for crash_save.sh, which kills it with SIGKILL at random
 // moments. Like the program it keeps its alarms in "dorvell.ini" in the working folder, through
 // QSettings and the AlarmManager. Every save writes the whole list as the next generation: each

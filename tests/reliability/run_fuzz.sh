@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the settings fuzzer for a bounded time over the committed seed corpus.
 #   run_fuzz.sh <fuzz_settings binary> <seed corpus folder> <seconds> <artifact folder>
 # Fails on any crash, hang, sanitizer report or broken property; the input that did it is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings files that Qt's own settings code cannot read or write back, through the program's
 // start-up and save paths. The program must start with every alarm that is still whole, keep
 // the file as it was beside it, and save; it must never end on its own.

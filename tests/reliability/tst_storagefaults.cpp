@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Storage that fails while the program saves: a read-only "dorvell.ini", a read-only folder, a
 // full file system, one with too little room left, and a file that cannot be replaced. For
 // each, through the list window, Quit and a termination signal:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # The small helpers every test script of the real program uses: reporting, waiting, time,
 # the program's process, and writing alarms into an INI file. tests/support/session.sh (the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads and drives the test session's GNOME Shell: its own view of the windows (through its
 introspection, opened by the session's test extension) and real pointer input through
 org.gnome.Mutter.RemoteDesktop, which enters the compositor as a device's events do.

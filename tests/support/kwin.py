@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads and drives the test session's KWin through its own scripting: a script is loaded over
 D-Bus, run, and what it prints is read back from KWin's log.
 

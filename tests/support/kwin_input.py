@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Real input for the test session's KWin through its fake input protocol
 (org_kde_kwin_fake_input), which KWin feeds to the seat as a device's events: the focused
 window gets keys, the pointer picks what is under it. The protocol is spoken with libwayland-

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # The private desktop the tests run the real program on: a session bus, a display with a
 # window manager and a tray host, a sound server with a null sink to record from, and a fake

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: the display: Xvfb with openbox and a tray host (trayer or the XFCE panel), or sway on
 # Wayland, and the windows on it.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: GNOME Shell on Wayland, headless on a
 # virtual monitor, with X11 programs on its Xwayland; with or without the AppIndicator

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: the desktop notification servers
 # (xfce4-notifyd on X11, mako under sway), and watching what is said to them.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: KDE Plasma on Wayland: KWin on its
 # virtual back end with Xwayland, kded (the StatusNotifierItem watcher) and plasmashell, whose

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: what the full desktop shells, GNOME Shell
 # (session_gnome.sh) and KDE Plasma (session_plasma.sh), share: the session's variables as their

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: the sound server (PulseAudio or PipeWire) with its null sink, recording from it, and
 # reading recordings.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Does to a StatusNotifierItem what a tray host does when the user clicks it, for hosts
 that cannot be clicked in a headless session (swaybar has no pointer there and draws no menus).
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Asks the window manager to close one window: x_close.py <window id>.
 
 The same request a pager or a title bar's close button makes (_NET_CLOSE_WINDOW); openbox then

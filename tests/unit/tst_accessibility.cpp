@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader and a keyboard-only user get from every window: a spoken name for each
 // control, the ring window's message, and every control within reach of Tab.
 #include "AlarmManager.h"

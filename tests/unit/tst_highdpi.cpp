@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a screen scaled to 200 %. The test runs at QT_SCALE_FACTOR=2 and asks a
 // copy of itself, started at 1, how large the same windows are there.
 #include "AlarmManager.h"

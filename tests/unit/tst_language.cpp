@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language the program speaks: the user's UI languages pick a translation out of the
 // resources, Qt's own texts follow, and bad input leaves it quietly in English.
 #include "AlarmManager.h"

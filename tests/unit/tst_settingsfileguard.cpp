@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file guard against real files on disk, read back by real QSettings: values that
 // Qt's INI reader does not survive are taken out line by line and the rest stays byte for byte,
 // values Qt writes itself leave the file untouched, and the guard splits a file into keys

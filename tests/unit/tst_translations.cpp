@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The translation files themselves: complete, in step with the code, accepted by lrelease, and
 // keeping what the program relies on (place markers, date-time fields, accelerators, file
 // name patterns).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run_wakeup.sh <powerdevil|systemd> <tst_wakeup>: the wake-up test inside a private desktop
 # (Xvfb, openbox, a tray) with a private session bus and an empty private system bus. KDE's
 # power daemon runs for real there and needs the display, also in the bus's activation

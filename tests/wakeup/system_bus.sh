@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced after tests/support/session.sh by the wake-up tests: an empty private system bus for
 # the session, so that neither the program nor KDE's power daemon reaches the machine's own.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 '''A stand-in for the user's systemd manager on a session bus: the Version property and the
 transient units, as far as a program that keeps a wake-up timer uses them.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Dorvell developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Back from sleep: the fake clock jumps over two alarms' times, as a night's sleep would, and
 # logind (python3-dbusmock's, on a private system bus) says PrepareForSleep(false). Each alarm
 # rings once. (That the signal alone starts the check, without the tick, is shown by

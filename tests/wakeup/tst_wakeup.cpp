@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wake-up from sleep against the provider on a private session bus: KDE's real power
 // daemon (DORVELL_WAKEUP_PROVIDER=powerdevil, its binary in POWERDEVIL), or the stand-in for
 // the user's systemd manager (=systemd). run_wakeup.sh brings the buses and the display.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes as "dorvell.ini", through the whole program's path. The file is
 // opened as the program starts (openSettings(), which takes out values that Qt's INI reader does
 // not survive), loaded by the daemon (alarm manager, list window with its rows), the one-second
