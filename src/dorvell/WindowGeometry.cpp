@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <limits>
+
 namespace dorvell {
 
 namespace {
@@ -43,8 +45,11 @@ QScreen *screenShowing(const QPoint &position, const QSize &size)
 
 // True when at least half of a window at `position` of `size` lies on one screen. A window
 // stored on a monitor that has been unplugged since would otherwise open where nobody sees it.
-bool isMostlyOnAScreen(const QPoint &position, const QSize &size)
+bool isMostlyOnAScreen(const QPoint &position, const QSize &storedSize)
 {
+    // A window not yet laid out (or stored with an empty size) still has a corner that must be
+    // on a screen; with no area at all, "half of nothing" would hold anywhere.
+    const QSize size = storedSize.expandedTo(QSize(1, 1));
     const qint64 area = qint64(size.width()) * size.height();
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect on = screen->geometry();
@@ -56,12 +61,16 @@ bool isMostlyOnAScreen(const QPoint &position, const QSize &size)
     return false;
 }
 
+// In 64 bits: a window may have been put where its far edges lie beyond int's range.
 QMargins marginsOf(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const auto margin = [](qint64 outer, qint64 within) {
+        return int(qBound<qint64>(0, outer - within, std::numeric_limits<int>::max()));
+    };
+    return QMargins(margin(inner.left(), frame.left()), margin(inner.top(), frame.top()),
+                    margin(frame.right(), inner.right()), margin(frame.bottom(), inner.bottom()));
 }
 
 // The frame the window manager will put round a window, which is known only once the window is

@@ -133,6 +133,7 @@ void WindowGeometryTest::storedPositionAtTheEndsOfTheCoordinates_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("keyGroup");
     QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QSize>("storedSize");
     const int most = std::numeric_limits<int>::max();
     const int least = std::numeric_limits<int>::min();
     const QList<QPair<QString, QString>> windows = {
@@ -141,7 +142,13 @@ void WindowGeometryTest::storedPositionAtTheEndsOfTheCoordinates_data()
         for (const QPoint &stored :
              {QPoint(most, most), QPoint(least, least), QPoint(most, 0), QPoint(0, least)}) {
             QTest::addRow("%s at %d,%d", qPrintable(window.first), stored.x(), stored.y())
-                << window.first << window.second << stored;
+                << window.first << window.second << stored << QSize();
+        }
+        // A size without area is half on every screen, wherever it is.
+        for (const QSize &storedSize : {QSize(-5, 0), QSize(0, 0)}) {
+            QTest::addRow("%s of %dx%d at the far end", qPrintable(window.first),
+                          storedSize.width(), storedSize.height())
+                << window.first << window.second << QPoint(most, most) << storedSize;
         }
     }
 }
@@ -153,12 +160,21 @@ void WindowGeometryTest::storedPositionAtTheEndsOfTheCoordinates()
     QFETCH(QString, window);
     QFETCH(QString, keyGroup);
     QFETCH(QPoint, stored);
+    QFETCH(QSize, storedSize);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const bool sizeStored = storedSize != QSize();
+    if (sizeStored)
+        mFile->settings->setValue(keyGroup + "/size", storedSize);
     const QSize size = build(window)->size();
     mFile->settings->setValue(keyGroup + "/position", stored);
     const std::unique_ptr<QWidget> restored = build(window);
-    QCOMPARE(restored->pos(),
-             screen.center() - QPoint(qRound(size.width() / 2.0), qRound(size.height() / 2.0)));
+    if (!sizeStored) {
+        QCOMPARE(restored->pos(),
+                 screen.center() - QPoint(qRound(size.width() / 2.0), qRound(size.height() / 2.0)));
+    }
+    QVERIFY2(
+        screen.contains(restored->pos()),
+        qPrintable(QStringLiteral("at %1,%2").arg(restored->pos().x()).arg(restored->pos().y())));
 }
 
 static void addWindowColumns()
