@@ -50,7 +50,7 @@ struct ExecCommand
 struct CalendarTimer
 {
     QString base;
-    QString spec;
+    QString calendar;
 };
 
 QDBusArgument &operator<<(QDBusArgument &a, const Property &p)
@@ -98,14 +98,14 @@ const QDBusArgument &operator>>(const QDBusArgument &a, ExecCommand &c)
 QDBusArgument &operator<<(QDBusArgument &a, const CalendarTimer &t)
 {
     a.beginStructure();
-    a << t.base << t.spec;
+    a << t.base << t.calendar;
     a.endStructure();
     return a;
 }
 const QDBusArgument &operator>>(const QDBusArgument &a, CalendarTimer &t)
 {
     a.beginStructure();
-    a >> t.base >> t.spec;
+    a >> t.base >> t.calendar;
     a.endStructure();
     return a;
 }
@@ -230,12 +230,13 @@ void WakeUpSystemd::setMoment(qint64 secsSinceEpoch)
     const QString stem = mStem + QLatin1Char('-') + QString::number(secsSinceEpoch);
     // A calendar event in UTC is one moment whatever the zone does meanwhile. The default
     // accuracy of a minute would let the timer fire late.
-    const QString spec = QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::UTC)
-                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                         QStringLiteral(" UTC");
+    const QString calendar = QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::UTC)
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                             QStringLiteral(" UTC");
     const QList<Property> timer = {
         unitProperty("Description", QStringLiteral("Wake the computer for an alarm of dorvell")),
-        unitProperty("TimersCalendar", QList<CalendarTimer>{{QStringLiteral("OnCalendar"), spec}}),
+        unitProperty("TimersCalendar",
+                     QList<CalendarTimer>{{QStringLiteral("OnCalendar"), calendar}}),
         unitProperty("WakeSystem", true),
         unitProperty("AccuracyUSec", qulonglong(1000000)),
         unitProperty("RemainAfterElapsed", false),

@@ -42,7 +42,7 @@ def StartTransientUnit(self, name, mode, properties, aux):
         raise dbus.exceptions.DBusException('only timers here',
                                             name='org.freedesktop.DBus.Error.InvalidArgs')
     props = {str(k): v for k, v in properties}
-    calendar = [str(spec) for base, spec in props.get('TimersCalendar', []) if base == 'OnCalendar']
+    calendar = [str(expression) for base, expression in props.get('TimersCalendar', []) if base == 'OnCalendar']
     services = {str(n): {str(k): v for k, v in p} for n, p in aux}
     service = services.get(name[:-len('.timer')] + '.service', {})
     exec_start = ' '.join(str(a) for cmd in service.get('ExecStart', []) for a in cmd[1])

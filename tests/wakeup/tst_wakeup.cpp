@@ -288,24 +288,24 @@ void WakeUpTest::scheduledMoment()
     QFETCH(qint64, moment);
     startDaemon();
     int n = 0;
-    for (QString spec : alarms.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (QString entry : alarms.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool enabled = true, ringing = false;
         qint64 snooze = 0;
         for (;;) {
-            if (spec.startsWith(QLatin1String("off:"))) {
+            if (entry.startsWith(QLatin1String("off:"))) {
                 enabled = false;
-            } else if (spec.startsWith(QLatin1String("ring:"))) {
+            } else if (entry.startsWith(QLatin1String("ring:"))) {
                 ringing = true;
-            } else if (spec.startsWith(QLatin1String("snooze"))) {
-                snooze = spec.mid(6, spec.indexOf(QLatin1Char(':')) - 6).toLongLong();
+            } else if (entry.startsWith(QLatin1String("snooze"))) {
+                snooze = entry.mid(6, entry.indexOf(QLatin1Char(':')) - 6).toLongLong();
             } else {
                 break;
             }
-            spec = spec.mid(spec.indexOf(QLatin1Char(':')) + 1);
+            entry = entry.mid(entry.indexOf(QLatin1Char(':')) + 1);
         }
-        const bool once = spec.startsWith(QLatin1String("once"));
+        const bool once = entry.startsWith(QLatin1String("once"));
         AlarmPtr alarm = addAlarm(QString::number(++n), once ? ALARM_ONCE : ALARM_DAYLY,
-                                  spec.mid(once ? 4 : 5).toLongLong(), enabled);
+                                  entry.mid(once ? 4 : 5).toLongLong(), enabled);
         if (snooze)
             alarm->setNextRun(QDateTime::fromSecsSinceEpoch(mBase + snooze));
         alarm->setRunning(ringing);
