@@ -138,14 +138,14 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
     const QDate date = dateWithoutRoom();
     const QTime time = edit->time();
     mDateBeforeRoom = QDate();
-    const Qt::TimeSpec held = heldAs(type);
-    if (edit->timeSpec() != held)
-        edit->setTimeSpec(held);
+    const Qt::TimeSpec heldZone = heldAs(type);
+    if (edit->timeSpec() != heldZone)
+        edit->setTimeSpec(heldZone);
     // The whole range, each end at its whole day: a display format without a date narrows the
     // range to the shown day and keeps the ends' times of day, which changing the zone the field
     // holds or an earlier narrowing would otherwise have moved.
-    edit->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), held),
-                           QDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999), held));
+    edit->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), heldZone),
+                           QDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999), heldZone));
 
     switch (type) {
     case ALARM_COUNTDOWN:
