@@ -14,9 +14,9 @@
 // they look like the files it keeps. Each case repeats for --benchmark_min_time; a 100,000-alarm
 // pass that takes longer than that runs once per repetition, which keeps those cases affordable.
 #include "AlarmManager.h"
-#include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "desktop/Application.h"
 
 #include <QApplication>
 #include <QFile>

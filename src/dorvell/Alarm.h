@@ -5,9 +5,9 @@
 #ifndef DORVELL_ALARM_H
 #define DORVELL_ALARM_H
 
-#include "Clock.h"
 #include "Utility.h"
-#include "WallClock.h"
+#include "time/Clock.h"
+#include "time/WallClock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,8 +6,8 @@
 #define DORVELL_ALARMMANAGER_H
 
 #include "Alarm.h"
-#include "Clock.h"
-#include "WallClock.h"
+#include "time/Clock.h"
+#include "time/WallClock.h"
 
 #include <QHash>
 #include <QList>

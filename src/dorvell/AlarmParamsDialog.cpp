@@ -4,9 +4,9 @@
 
 #include "AlarmParamsDialog.h"
 
-#include "Clock.h"
 #include "Sound.h"
-#include "WallClock.h"
+#include "time/Clock.h"
+#include "time/WallClock.h"
 #include "ui_AlarmParamsDialog.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #define DORVELL_ALARMPARAMSDIALOG_H
 
 #include "Alarm.h"
-#include "WindowGeometry.h"
+#include "windows/WindowGeometry.h"
 
 #include <QDialog>
 

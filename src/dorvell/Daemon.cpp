@@ -4,14 +4,14 @@
 
 #include "Daemon.h"
 
-#include "Clock.h"
-#include "DBusTray.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "Sound.h"
-#include "TimeZoneWatch.h"
-#include "WakeUp.h"
-#include "WallClock.h"
+#include "desktop/DBusTray.h"
+#include "time/Clock.h"
+#include "time/TimeZoneWatch.h"
+#include "time/WallClock.h"
+#include "wakeup/WakeUp.h"
 
 #include <QAction>
 #include <QApplication>

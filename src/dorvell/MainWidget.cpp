@@ -6,9 +6,9 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Clock.h"
-#include "SettingsFile.h"
 #include "Version.h"
+#include "settingsfile/SettingsFile.h"
+#include "time/Clock.h"
 #include "ui_MainWidget.h"
 
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #define DORVELL_MAINWIDGET_H
 
 #include "Alarm.h"
-#include "WindowGeometry.h"
+#include "windows/WindowGeometry.h"
 
 #include <QList>
 #include <QSet>

@@ -4,11 +4,11 @@
 
 #include "RingWidget.h"
 
-#include "Clock.h"
 #include "MainWidget.h"
-#include "RingNotification.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
+#include "desktop/RingNotification.h"
+#include "time/Clock.h"
 #include "ui_RingWidget.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Application.h"
-#include "CommandLine.h"
 #include "Daemon.h"
-#include "SettingsFile.h"
-#include "SignalWatcher.h"
-#include "SingleInstance.h"
-#include "Translations.h"
+#include "desktop/Application.h"
+#include "desktop/CommandLine.h"
+#include "desktop/SignalWatcher.h"
+#include "desktop/SingleInstance.h"
+#include "desktop/Translations.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Application.h"
 #include "Sound.h"
+#include "desktop/Application.h"
 
 #include <QtTest>
 

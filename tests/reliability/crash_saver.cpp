@@ -16,7 +16,7 @@
 //                               prints "generation N", or what is wrong and exits 1
 
 #include "AlarmManager.h"
-#include "SettingsFile.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QSettings>

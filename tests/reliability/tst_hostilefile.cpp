@@ -16,10 +16,10 @@
 // a child process, so that a crash fails that row only.
 
 #include "AlarmManager.h"
-#include "SettingsFile.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "TestSupport.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,11 +21,11 @@
 // mount namespace of its own, entered before any thread starts, so that every mount goes away
 // with the process even if it crashes; each test also undoes its mounts when it ends.
 
-#include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
-#include "SettingsFile.h"
 #include "TestSupport.h"
+#include "desktop/Application.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QMessageBox>
 #include <QScopeGuard>

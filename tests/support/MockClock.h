@@ -5,7 +5,7 @@
 #ifndef DORVELL_MOCKCLOCK_H
 #define DORVELL_MOCKCLOCK_H
 
-#include "Clock.h"
+#include "time/Clock.h"
 
 namespace dorvell {
 namespace test {

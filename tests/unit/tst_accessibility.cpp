@@ -6,11 +6,11 @@
 // control, the ring window's message, and every control within reach of Tab.
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "TestSupport.h"
+#include "desktop/Application.h"
 
 #include <QAccessible>
 #include <QtWidgets>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Alarm.h"
-#include "TimeZoneWatch.h"
+#include "time/TimeZoneWatch.h"
 
 #include "TestSupport.h"
 

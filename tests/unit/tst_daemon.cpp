@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
-#include "SignalWatcher.h"
 #include "Sound.h"
 #include "TestSupport.h"
 #include "Version.h"
+#include "desktop/Application.h"
+#include "desktop/SignalWatcher.h"
 
 #include <QAbstractItemModel>
 #include <QMenu>

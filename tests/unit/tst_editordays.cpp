@@ -4,7 +4,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
+#include "desktop/Application.h"
 
 #include "ChildClock.h"
 #include "TestSupport.h"

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "ChildClock.h"
 #include "MockClock.h"
 #include "TestSupport.h"
+#include "desktop/Application.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -6,12 +6,12 @@
 // copy of itself, started at 1, how large the same windows are there.
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "TestSupport.h"
+#include "desktop/Application.h"
 
 #include <QProcess>
 #include <QSystemTrayIcon>

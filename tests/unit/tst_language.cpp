@@ -6,11 +6,11 @@
 // resources, Qt's own texts follow, and bad input leaves it quietly in English.
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "MainWidget.h"
 #include "TestSupport.h"
-#include "Translations.h"
 #include "Version.h"
+#include "desktop/Application.h"
+#include "desktop/Translations.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

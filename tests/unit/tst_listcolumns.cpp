@@ -4,9 +4,9 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "MainWidget.h"
 #include "TestSupport.h"
+#include "desktop/Application.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

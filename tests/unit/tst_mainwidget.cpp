@@ -4,11 +4,11 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "TestSupport.h"
 #include "Version.h"
+#include "desktop/Application.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AlarmManager.h"
-#include "Application.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
 #include "TestSupport.h"
+#include "desktop/Application.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

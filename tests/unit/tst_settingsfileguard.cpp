@@ -8,9 +8,9 @@
 // exactly as QSettings does.
 
 #include "AlarmManager.h"
-#include "SettingsFile.h"
-#include "SettingsFileGuard.h"
 #include "TestSupport.h"
+#include "settingsfile/SettingsFile.h"
+#include "settingsfile/SettingsFileGuard.h"
 
 #include <QDataStream>
 #include <QTimeZone>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AlarmManager.h"
-#include "SettingsFile.h"
+#include "settingsfile/SettingsFile.h"
 
 #include "MockClock.h"
 #include "TestSupport.h"

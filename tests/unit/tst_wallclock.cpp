@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Alarm.h"
-#include "TimeZoneWatch.h"
-#include "WallClock.h"
+#include "time/TimeZoneWatch.h"
+#include "time/WallClock.h"
 
 #include "TestSupport.h"
 

@@ -4,11 +4,11 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
-#include "Application.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "TestSupport.h"
-#include "WindowGeometry.h"
+#include "desktop/Application.h"
+#include "windows/WindowGeometry.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -10,12 +10,12 @@
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
-#include "SignalWatcher.h"
 #include "TestSupport.h"
-#include "WakeUp.h"
 #include "WakeUpObserver.h"
-#include "WakeUpPowerDevil.h"
-#include "WakeUpSystemd.h"
+#include "desktop/SignalWatcher.h"
+#include "wakeup/WakeUp.h"
+#include "wakeup/WakeUpPowerDevil.h"
+#include "wakeup/WakeUpSystemd.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -26,12 +26,12 @@
 // both are blanked while the windows are open and put back before the save.
 
 #include "AlarmManager.h"
-#include "Application.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
-#include "SettingsFile.h"
-#include "SettingsFileGuard.h"
+#include "desktop/Application.h"
+#include "settingsfile/SettingsFile.h"
+#include "settingsfile/SettingsFileGuard.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

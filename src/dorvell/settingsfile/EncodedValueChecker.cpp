@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EncodedValueChecker.h"
+#include "settingsfile/EncodedValueChecker.h"
 
 #include <QByteArray>
 #include <QDataStream>

@@ -5,8 +5,8 @@
 #ifndef DORVELL_SETTINGSFILEGUARD_H
 #define DORVELL_SETTINGSFILEGUARD_H
 
-#include "EncodedValueChecker.h"
-#include "IniReader.h"
+#include "settingsfile/EncodedValueChecker.h"
+#include "settingsfile/IniReader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WakeUpSystemd.h"
+#include "wakeup/WakeUpSystemd.h"
 
 #include <QCryptographicHash>
 #include <QDBusArgument>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WallClock.h"
+#include "time/WallClock.h"
 
-#include "TimeZoneWatch.h"
+#include "time/TimeZoneWatch.h"
 
 #include <ctime>
 #include <limits>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WakeUpPowerDevil.h"
+#include "wakeup/WakeUpPowerDevil.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DBusTray.h"
+#include "desktop/DBusTray.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsFile.h"
-#include "SettingsFileGuard.h"
+#include "settingsfile/SettingsFile.h"
+#include "settingsfile/SettingsFileGuard.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Application.h"
-#include "Accessibility.h"
+#include "desktop/Application.h"
+#include "windows/Accessibility.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "IniReader.h"
-#include "IniValue.h"
+#include "settingsfile/IniReader.h"
+#include "settingsfile/IniValue.h"
 
 #include <QTextCodec>
 

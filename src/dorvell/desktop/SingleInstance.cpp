@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

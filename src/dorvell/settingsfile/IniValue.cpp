@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "IniValue.h"
+#include "settingsfile/IniValue.h"
 
 #include <QTextCodec>
 

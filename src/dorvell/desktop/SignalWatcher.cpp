@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SignalWatcher.h"
+#include "desktop/SignalWatcher.h"
 
 #include <QSocketNotifier>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RingNotification.h"
+#include "desktop/RingNotification.h"
 
 #include <QApplication>
 #include <QDBusArgument>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Translations.h"
+#include "desktop/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TimeZoneWatch.h"
+#include "time/TimeZoneWatch.h"
 
 #include <QByteArray>
 

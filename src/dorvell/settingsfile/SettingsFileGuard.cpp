@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsFileGuard.h"
+#include "settingsfile/SettingsFileGuard.h"
 
 #include <QDateTime>
 #include <QFile>

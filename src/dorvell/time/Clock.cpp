@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Clock.h"
+#include "time/Clock.h"
 
 namespace dorvell {
 

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WakeUp.h"
+#include "wakeup/WakeUp.h"
 
 #include "Alarm.h"
-#include "Clock.h"
-#include "WakeUpPowerDevil.h"
-#include "WakeUpSystemd.h"
+#include "time/Clock.h"
+#include "wakeup/WakeUpPowerDevil.h"
+#include "wakeup/WakeUpSystemd.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CommandLine.h"
+#include "desktop/CommandLine.h"
 #include "Version.h"
 
 #include <QCommandLineParser>

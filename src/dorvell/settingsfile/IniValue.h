@@ -5,7 +5,7 @@
 #ifndef DORVELL_INIVALUE_H
 #define DORVELL_INIVALUE_H
 
-#include "IniReader.h"
+#include "settingsfile/IniReader.h"
 
 class QTextCodec;
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowGeometry.h"
+#include "windows/WindowGeometry.h"
 
 #include <QApplication>
 #include <QGuiApplication>
