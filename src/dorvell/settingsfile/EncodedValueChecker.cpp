@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settingsfile/EncodedValueChecker.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QByteArray>
 #include <QDataStream>

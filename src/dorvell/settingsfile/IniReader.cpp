@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settingsfile/IniReader.h"
-#include "settingsfile/IniValue.h"
+#include "settingsfile/ByteOrderMark_p.h"
+#include "settingsfile/IniValue_p.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QTextCodec>
 
@@ -12,14 +13,14 @@ namespace dorvell {
 namespace {
 
 // Follows Qt 5.15's reader step by step (QConfFileSettingsPrivate::readIniFile, readIniLine,
-// readIniSection, QSettingsPrivate::iniUnescapedKey; the values in IniValue.h): whatever Qt
+// readIniSection, QSettingsPrivate::iniUnescapedKey; the values in IniValue_p.h): whatever Qt
 // makes of odd input, this makes of it too.
 class IniReader
 {
 public:
     explicit IniReader(const QByteArray &contents)
         : mContents(contents),
-          mCodec(contents.startsWith("\xef\xbb\xbf") ? QTextCodec::codecForName("UTF-8") : nullptr)
+          mCodec(byteOrderMarkLength(contents) ? QTextCodec::codecForName("UTF-8") : nullptr)
     {
     }
 
@@ -186,11 +187,9 @@ QList<IniReader::Section> IniReader::sections() const
     QList<Section> chunks;
     QString section;
     int sectionStart = 0;
-    int pos = 0;
     // A byte order mark is passed over here, but stays in the first piece: it ends up at the
     // front of the first key if that comes before any header, as it does in Qt.
-    if (data.startsWith("\xef\xbb\xbf"))
-        pos = 3;
+    int pos = byteOrderMarkLength(data);
     Line line;
     while (readLine(data.size(), pos, line)) {
         if (data.at(line.start) != '[')
@@ -234,7 +233,10 @@ QList<IniEntry> IniReader::entries() const
             IniEntry entry;
             entry.key = section.prefix;
             appendUnescapedKey(mContents, line.start, keyEnd, entry.key);
-            readIniValue(mContents, line.equalsPos + 1, line.start + line.length, mCodec, entry);
+            const IniValue value =
+                readIniValue(mContents, line.equalsPos + 1, line.start + line.length, mCodec);
+            entry.values = value.values;
+            entry.isList = value.isList;
             entry.begin = line.start;
             entry.end = line.start + line.length;
             entries.append(entry);

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settingsfile/IniValue.h"
+#include "settingsfile/IniValue_p.h"
 
 #include <QTextCodec>
 
@@ -29,7 +29,7 @@ inline int hexValue(char ch)
 
 } // namespace
 
-void readIniValue(const QByteArray &data, int from, int to, QTextCodec *codec, IniEntry &entry)
+IniValue readIniValue(const QByteArray &data, int from, int to, QTextCodec *codec)
 {
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
                                       {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
@@ -196,8 +196,10 @@ void readIniValue(const QByteArray &data, int from, int to, QTextCodec *codec, I
 
     if (isList)
         list.append(text);
-    entry.isList = isList;
-    entry.values = isList ? list : QStringList{text};
+    IniValue value;
+    value.isList = isList;
+    value.values = isList ? list : QStringList{text};
+    return value;
 }
 
 } // namespace dorvell

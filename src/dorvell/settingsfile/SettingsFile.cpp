@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settingsfile/SettingsFile.h"
-#include "settingsfile/SettingsFileGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,12 +23,16 @@ namespace dorvell {
 
 namespace {
 
+// What is told here is told at start-up, in the user's language like the program's other
+// start-up messages (main.cpp installs the translators before it opens the file).
+
 QString keyList(const QStringList &keys)
 {
     const int shown = 10;
     QStringList names = keys.mid(0, shown);
     if (keys.size() > shown)
-        names.append(QStringLiteral("%1 more").arg(keys.size() - shown));
+        names.append(QCoreApplication::translate("dorvell::SettingsFile", "%1 more")
+                         .arg(keys.size() - shown));
     return names.join(QStringLiteral(", "));
 }
 
@@ -166,11 +170,13 @@ QSettings::Format setAsideFormat()
     return format;
 }
 
-QString rewrittenMessage(const SettingsFileGuardResult &guard, const QString &file)
+QString rewrittenMessage(const SettingsFileRepairResult &repair, const QString &file)
 {
-    return QStringLiteral("the values of %1 in \"%2\" could not be read and were left out; the "
-                          "original file is kept as \"%3\"")
-        .arg(keyList(guard.droppedKeys), file, QFileInfo(guard.keptAsPath).absoluteFilePath());
+    return QCoreApplication::translate(
+               "dorvell::SettingsFile",
+               "the values of %1 in \"%2\" could not be read and were left out; the original file "
+               "is kept as \"%3\"")
+        .arg(keyList(repair.droppedKeys), file, QFileInfo(repair.keptAsPath).absoluteFilePath());
 }
 
 void tell(const QString &message, QStringList *messages)
@@ -202,30 +208,33 @@ void removeLeftoverLockFile(const QString &path)
 std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages)
 {
     removeLeftoverLockFile(path);
-    const SettingsFileGuardResult guard = guardSettingsFile(path);
+    const SettingsFileRepairResult repair = repairSettingsFile(path);
     QSettings::Format format = QSettings::IniFormat;
     QString message;
-    if (guard.hasDropped()) {
+    if (repair.hasDropped()) {
         const QString file = QFileInfo(path).absoluteFilePath();
-        const QString keys = keyList(guard.droppedKeys);
-        if (guard.isRewritten()) {
-            message = rewrittenMessage(guard, file);
+        const QString keys = keyList(repair.droppedKeys);
+        if (repair.isRewritten()) {
+            message = rewrittenMessage(repair, file);
         } else {
             SetAsideFile setAside;
             QString readError;
             format = setAsideFormat();
-            setAside.read = readIniValues(guard.cleanedContents, setAside.values, readError);
+            setAside.read = readIniValues(repair.cleanedContents, setAside.values, readError);
             if (setAside.read) {
-                message = QStringLiteral("the values of %1 in \"%2\" could not be read, and the "
-                                         "file could not be rewritten without them (%3); the "
-                                         "settings are read without them, and changes are saved "
-                                         "to the file once it can be rewritten")
-                              .arg(keys, file, guard.errorString);
+                message = QCoreApplication::translate(
+                              "dorvell::SettingsFile",
+                              "the values of %1 in \"%2\" could not be read, and the file could "
+                              "not be rewritten without them (%3); the settings are read without "
+                              "them, and changes are saved to the file once it can be rewritten")
+                              .arg(keys, file, repair.errorString);
             } else {
-                message = QStringLiteral("the values of %1 in \"%2\" could not be read, and "
-                                         "neither the file nor a copy could be written without "
-                                         "them (%3; %4); the program starts without its settings")
-                              .arg(keys, file, guard.errorString, readError);
+                message = QCoreApplication::translate(
+                              "dorvell::SettingsFile",
+                              "the values of %1 in \"%2\" could not be read, and neither the "
+                              "file nor a copy could be written without them (%3; %4); the "
+                              "program starts without its settings")
+                              .arg(keys, file, repair.errorString, readError);
             }
             setAsideFiles().insert(file, setAside);
         }
@@ -254,11 +263,11 @@ bool retrySettingsFileRepair(QSettings *settings, QStringList *messages)
     // alarm the program could not read.
     if (!setAside.read)
         return false;
-    const SettingsFileGuardResult guard = guardSettingsFile(settings->fileName());
-    if (guard.hasDropped() && !guard.isRewritten())
+    const SettingsFileRepairResult repair = repairSettingsFile(settings->fileName());
+    if (repair.hasDropped() && !repair.isRewritten())
         return false;
-    if (guard.isRewritten())
-        tell(rewrittenMessage(guard, file), messages);
+    if (repair.isRewritten())
+        tell(rewrittenMessage(repair, file), messages);
     // The file's size and time have changed, so the settings read it again before they write.
     setAside.cleaned = true;
     return true;

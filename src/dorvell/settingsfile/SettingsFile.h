@@ -5,6 +5,8 @@
 #ifndef DORVELL_SETTINGSFILE_H
 #define DORVELL_SETTINGSFILE_H
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +16,15 @@ class QSettings;
 
 namespace dorvell {
 
-// Opening the settings file at start-up. Qt's INI reader does not survive some crafted values,
-// so the file is repaired first (SettingsFileGuard.h), and the program still starts, on what
-// could be read, when the repair itself fails.
+// The one door into the settings file, for the program, its tests and the fuzzer; what lies
+// behind it is private to this folder (the *_p.h headers). It needs QtCore only.
+//
+// Qt 5.15's INI reader does not survive some crafted values, so the file is repaired before
+// QSettings opens it (repairSettingsFile()), and the program still starts, on what could be
+// read, when the repair itself fails.
 
 // The settings file at `path`, opened the way the program starts: values that Qt's INI reader
-// does not survive are first taken out of the file (see guardSettingsFile()). What was done is
+// does not survive are first taken out of the file (see repairSettingsFile()). What was done is
 // told in one line each, on the standard error or, when given, into `messages`. When the file
 // cannot be rewritten, the settings are read without those values, and every save fails (and
 // is reported as failed by its callers) until retrySettingsFileRepair() has rewritten it: a
@@ -32,6 +37,63 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
 // that is told as at start-up. False while the settings still cannot save; true for any other
 // settings.
 bool retrySettingsFileRepair(QSettings *settings, QStringList *messages = nullptr);
+
+// What repairSettingsFile() found and did.
+struct SettingsFileRepairResult
+{
+    // The keys whose lines were taken out, in file order; empty when the file is fine, and
+    // then it was not touched.
+    QStringList droppedKeys;
+    // Where the file as it was is kept, once it has been rewritten without them.
+    QString keptAsPath;
+    // Why it could not be rewritten; the file is then as it was.
+    QString errorString;
+    // The file without the dropped lines.
+    QByteArray cleanedContents;
+
+    bool hasDropped() const { return !droppedKeys.isEmpty(); }
+    bool isRewritten() const { return hasDropped() && errorString.isEmpty(); }
+};
+
+// Takes the lines of unreadable values (isReadableIniValue()) out of the settings file at
+// `path`, found with readIniEntries(), with care for what the file held: the file as it was is
+// first kept beside it, as "<name>.unreadable-<yyyyMMdd-hhmmss>" (with "-2", "-3"... when
+// taken), QSettings' own lock keeps a running copy of the program from saving at the same
+// moment, and the file is replaced in one step by the same bytes without those lines, with the
+// same permissions, so that no crash or full disk can leave half of it behind. A missing or
+// unreadable file is left to QSettings.
+SettingsFileRepairResult repairSettingsFile(const QString &path);
+
+// One "key=value" line of an INI file, split and unescaped as QSettings does it.
+struct IniEntry
+{
+    // As QSettings names it: "group/name", or "name" in [General].
+    QString key;
+    // The value: one string, or the items of a comma-separated list.
+    QStringList values;
+    bool isList = false;
+    // The bytes of the line in the file, continued lines included.
+    int begin = 0;
+    int end = 0;
+};
+
+// Every key line of an INI file, in file order, keys given twice included, read exactly as Qt
+// 5.15's QSettings reads them: sections, keys, quotes, escapes, continued lines, comments,
+// comma-separated lists and a leading byte order mark. The repair must make of odd input what
+// Qt makes of it: a value it read differently could slip past isReadableIniValue().
+QList<IniEntry> readIniEntries(const QByteArray &contents);
+
+// Qt 5.15's INI reader decodes "@Variant(...)" and "@DateTime(...)" values through QDataStream
+// and trusts what they claim: a list of 0x7fffffff items throws std::bad_alloc, a polygon of as
+// many points crashes, and a time in a zone the machine does not know crashes when QSettings
+// writes the file back, which every save does for every key in the file. Such values are
+// checked here, structurally and without decoding them.
+//
+// False for a value that QSettings would decode through QDataStream when it holds anything but
+// plain, well-formed data: null, bool, int, uint, qlonglong, qulonglong, double, QChar, QString,
+// QByteArray, QStringList, QVariantList, QVariantMap, QDate, QTime, QDateTime in a zone this
+// machine knows, QSize(F), QPoint(F), QRect(F) and printable QUrl. Every other value is true.
+bool isReadableIniValue(const QString &value);
 
 } // namespace dorvell
 

@@ -12,7 +12,7 @@
 //   - a file with nothing unreadable stays as it is, and nothing is put beside it; otherwise
 //     the input is kept beside it byte for byte, one line tells so, and what is left holds
 //     nothing unreadable;
-//   - the guard splits the file into the keys QSettings finds, with the same plain values;
+//   - the repair splits the file into the keys QSettings finds, with the same plain values;
 //   - every record has a type from 1 to 7 and an id of its own;
 //   - every next run is valid (a date or Alarm::never()) and later than the moment of loading;
 //   - the list window shows exactly the records, in order;
@@ -31,7 +31,6 @@
 #include "RingWidget.h"
 #include "desktop/Application.h"
 #include "settingsfile/SettingsFile.h"
-#include "settingsfile/SettingsFileGuard.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -283,7 +282,7 @@ QByteArray contentsOf(const QString &path)
     return file.readAll();
 }
 
-// What the start did to the file, and how the guard's reading of it compares with Qt's.
+// What the start did to the file, and how the repair's reading of it compares with Qt's.
 void checkStart(const QString &folder, const QByteArray &input, const QStringList &messages,
                 QSettings *settings)
 {

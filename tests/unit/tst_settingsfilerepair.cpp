@@ -2,15 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The settings file guard against real files on disk, read back by real QSettings: values that
+// The settings file repair against real files on disk, read back by real QSettings: values that
 // Qt's INI reader does not survive are taken out line by line and the rest stays byte for byte,
-// values Qt writes itself leave the file untouched, and the guard splits a file into keys
+// values Qt writes itself leave the file untouched, and the repair splits a file into keys
 // exactly as QSettings does.
 
 #include "AlarmManager.h"
 #include "TestSupport.h"
 #include "settingsfile/SettingsFile.h"
-#include "settingsfile/SettingsFileGuard.h"
 
 #include <QDataStream>
 #include <QTimeZone>
@@ -99,7 +98,7 @@ mode_t modeOf(const QString &path)
 
 } // namespace
 
-class SettingsFileGuardTest : public QObject
+class SettingsFileRepairTest : public QObject
 {
     Q_OBJECT
 
@@ -127,15 +126,15 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
 };
 
-void SettingsFileGuardTest::init()
+void SettingsFileRepairTest::init()
 {
     mDir.reset(new QTemporaryDir);
     QVERIFY(mDir->isValid());
 }
 
-void SettingsFileGuardTest::dropsUnreadableLines_data()
+void SettingsFileRepairTest::dropsUnreadableLines_data()
 {
-    // The file is head + before + dropped + after + tail; the guard must leave exactly
+    // The file is head + before + dropped + after + tail; the repair must leave exactly
     // head + before + after + tail.
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("dropped");
@@ -277,7 +276,7 @@ void SettingsFileGuardTest::dropsUnreadableLines_data()
         << QByteArray() << "value=" + hugeList << QByteArray() << value;
 }
 
-void SettingsFileGuardTest::dropsUnreadableLines()
+void SettingsFileRepairTest::dropsUnreadableLines()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, dropped);
@@ -290,7 +289,7 @@ void SettingsFileGuardTest::dropsUnreadableLines()
     const QByteArray expected = last ? head + tail + before + after : head + before + after + tail;
     QVERIFY(writeFile(path(), original));
 
-    const SettingsFileGuardResult result = guardSettingsFile(path());
+    const SettingsFileRepairResult result = repairSettingsFile(path());
     QCOMPARE(result.droppedKeys, keys);
     QVERIFY2(result.errorString.isEmpty(), qPrintable(result.errorString));
     QVERIFY(result.isRewritten());
@@ -324,10 +323,10 @@ void SettingsFileGuardTest::dropsUnreadableLines()
     }
     QSettings reread(path(), QSettings::IniFormat);
     QVERIFY(AlarmManager(&reread).alarm(QStringLiteral("added")));
-    QVERIFY(!guardSettingsFile(path()).hasDropped());
+    QVERIFY(!repairSettingsFile(path()).hasDropped());
 }
 
-void SettingsFileGuardTest::leavesReadableFilesAlone_data()
+void SettingsFileRepairTest::leavesReadableFilesAlone_data()
 {
     // A value written by QSettings itself, or `raw` written as it is; `form` is how the value
     // must look in the file, so that each row shows the kind of value it is meant to.
@@ -432,7 +431,7 @@ void SettingsFileGuardTest::leavesReadableFilesAlone_data()
                                 << QByteArray("-9000000000000000000");
 }
 
-void SettingsFileGuardTest::leavesReadableFilesAlone()
+void SettingsFileRepairTest::leavesReadableFilesAlone()
 {
     QFETCH(QVariant, value);
     QFETCH(QByteArray, raw);
@@ -462,7 +461,7 @@ void SettingsFileGuardTest::leavesReadableFilesAlone()
         QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
     }
 
-    const SettingsFileGuardResult result = guardSettingsFile(path());
+    const SettingsFileRepairResult result = repairSettingsFile(path());
     QVERIFY2(!result.hasDropped(), qPrintable(result.droppedKeys.join(QLatin1Char(' '))));
     QVERIFY(result.keptAsPath.isEmpty());
     QVERIFY(result.errorString.isEmpty());
@@ -486,7 +485,7 @@ void SettingsFileGuardTest::leavesReadableFilesAlone()
     QVERIFY(AlarmManager(&settings).alarm(QStringLiteral("good")));
 }
 
-void SettingsFileGuardTest::readsKeysAsQSettings_data()
+void SettingsFileRepairTest::readsKeysAsQSettings_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::newRow("continued lines")
@@ -534,7 +533,7 @@ void SettingsFileGuardTest::readsKeysAsQSettings_data()
     QTest::newRow("null bytes") << QByteArray(nulls, int(sizeof nulls) - 1);
 }
 
-void SettingsFileGuardTest::readsKeysAsQSettings()
+void SettingsFileRepairTest::readsKeysAsQSettings()
 {
     QFETCH(QByteArray, ini);
     QVERIFY(writeFile(path(), ini));
@@ -569,7 +568,7 @@ void SettingsFileGuardTest::readsKeysAsQSettings()
     }
 }
 
-void SettingsFileGuardTest::keepsPermissions_data()
+void SettingsFileRepairTest::keepsPermissions_data()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("owner only") << 0600;
@@ -578,19 +577,19 @@ void SettingsFileGuardTest::keepsPermissions_data()
     QTest::newRow("group writes") << 0660;
 }
 
-void SettingsFileGuardTest::keepsPermissions()
+void SettingsFileRepairTest::keepsPermissions()
 {
     QFETCH(int, mode);
     QVERIFY(writeFile(path(), head + "value=" + hugeList + "\n" + tail));
     QCOMPARE(::chmod(QFile::encodeName(path()), mode_t(mode)), 0);
-    const SettingsFileGuardResult result = guardSettingsFile(path());
+    const SettingsFileRepairResult result = repairSettingsFile(path());
     QVERIFY(result.isRewritten());
     QCOMPARE(int(modeOf(path())), mode);
     QCOMPARE(int(modeOf(result.keptAsPath)), mode);
 }
 
 // A copy made earlier, within the same second or not, is never written over.
-void SettingsFileGuardTest::keptCopyTakesAFreeName()
+void SettingsFileRepairTest::keptCopyTakesAFreeName()
 {
     const QByteArray original = head + "value=" + hugeList + "\n" + tail;
     QVERIFY(writeFile(path(), original));
@@ -606,7 +605,7 @@ void SettingsFileGuardTest::keptCopyTakesAFreeName()
         }
     }
 
-    const SettingsFileGuardResult result = guardSettingsFile(path());
+    const SettingsFileRepairResult result = repairSettingsFile(path());
     QVERIFY(result.isRewritten());
     QVERIFY2(result.keptAsPath.endsWith(QStringLiteral("-3")), qPrintable(result.keptAsPath));
     QVERIFY(!taken.contains(result.keptAsPath));
@@ -615,16 +614,16 @@ void SettingsFileGuardTest::keptCopyTakesAFreeName()
         QCOMPARE(contents(name), name.toUtf8());
 }
 
-void SettingsFileGuardTest::missingFile()
+void SettingsFileRepairTest::missingFile()
 {
-    const SettingsFileGuardResult result = guardSettingsFile(path());
+    const SettingsFileRepairResult result = repairSettingsFile(path());
     QVERIFY(!result.hasDropped());
     QVERIFY(result.errorString.isEmpty());
     QVERIFY(entriesOf(mDir->path()).isEmpty());
 }
 
 // What openSettings() tells, on the standard error or into a list, and the settings it gives.
-void SettingsFileGuardTest::openSettingsTellsWhatItDid()
+void SettingsFileRepairTest::openSettingsTellsWhatItDid()
 {
     const QByteArray original =
         head + "value=" + hugeList + "\n" + tail + "[main_widget]\nsize=" + hugeList + "\n";
@@ -666,7 +665,7 @@ void SettingsFileGuardTest::openSettingsTellsWhatItDid()
                                         .arg(file, mDir->filePath(keptAs.first()))}));
 }
 
-void SettingsFileGuardTest::openSettingsIsQuietOnAGoodFile()
+void SettingsFileRepairTest::openSettingsIsQuietOnAGoodFile()
 {
     const QByteArray original = head + tail;
     QVERIFY(writeFile(path(), original));
@@ -689,7 +688,7 @@ void SettingsFileGuardTest::openSettingsIsQuietOnAGoodFile()
 
 // Qt reads a file that starts with a byte order mark as UTF-8, but writes it back without the
 // mark: read again, the text would be Latin-1 and the encoded times misread.
-void SettingsFileGuardTest::byteOrderMarkSurvivesASave()
+void SettingsFileRepairTest::byteOrderMarkSurvivesASave()
 {
     const QString name = QStringLiteral("Caf\u00e9 \u2603");
     const QDateTime time(QDate(2031, 7, 14), QTime(6, 5, 4), QTimeZone("Europe/Berlin"));
@@ -728,5 +727,5 @@ void SettingsFileGuardTest::byteOrderMarkSurvivesASave()
     QCOMPARE(good->time().timeZone().id(), QByteArray("Europe/Berlin"));
 }
 
-QTEST_GUILESS_MAIN(SettingsFileGuardTest)
-#include "tst_settingsfileguard.moc"
+QTEST_GUILESS_MAIN(SettingsFileRepairTest)
+#include "tst_settingsfilerepair.moc"

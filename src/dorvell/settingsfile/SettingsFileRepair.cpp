@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settingsfile/SettingsFileGuard.h"
+#include "settingsfile/ByteOrderMark_p.h"
+#include "settingsfile/SettingsFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -52,9 +53,9 @@ public:
     bool findUnreadableLines();
     // Keeps the file as it was beside it, then replaces it in one step by the same bytes
     // without those lines. The file is as it was when this fails.
-    SettingsFileGuardResult repair() const;
+    SettingsFileRepairResult repair() const;
     // What could not be done, and the settings without the unreadable lines.
-    SettingsFileGuardResult failed(const QString &error) const;
+    SettingsFileRepairResult failed(const QString &error) const;
 
 private:
     QByteArray cleaned() const;
@@ -81,7 +82,7 @@ bool SettingsFileRepair::findUnreadableLines()
     if (file.error() != QFileDevice::NoError)
         return false;
 
-    const int firstByte = mContents.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const int firstByte = byteOrderMarkLength(mContents);
     for (const IniEntry &entry : readIniEntries(mContents)) {
         bool readable = true;
         for (const QString &value : entry.values)
@@ -157,7 +158,7 @@ QString SettingsFileRepair::keepAside(QString &error) const
     return QString();
 }
 
-SettingsFileGuardResult SettingsFileRepair::repair() const
+SettingsFileRepairResult SettingsFileRepair::repair() const
 {
     QString error;
     const QString keptAs = keepAside(error);
@@ -172,16 +173,16 @@ SettingsFileGuardResult SettingsFileRepair::repair() const
         QFile::remove(keptAs);
         return failed(error);
     }
-    SettingsFileGuardResult result;
+    SettingsFileRepairResult result;
     result.droppedKeys = mKeys;
     result.cleanedContents = contents;
     result.keptAsPath = keptAs;
     return result;
 }
 
-SettingsFileGuardResult SettingsFileRepair::failed(const QString &error) const
+SettingsFileRepairResult SettingsFileRepair::failed(const QString &error) const
 {
-    SettingsFileGuardResult result;
+    SettingsFileRepairResult result;
     result.droppedKeys = mKeys;
     result.cleanedContents = cleaned();
     result.errorString = error;
@@ -190,11 +191,11 @@ SettingsFileGuardResult SettingsFileRepair::failed(const QString &error) const
 
 } // namespace
 
-SettingsFileGuardResult guardSettingsFile(const QString &path)
+SettingsFileRepairResult repairSettingsFile(const QString &path)
 {
     SettingsFileRepair file(path);
     if (!file.findUnreadableLines())
-        return SettingsFileGuardResult();
+        return SettingsFileRepairResult();
 
     // The lock QSettings takes while it writes the file: another running copy of the program
     // saving right now would otherwise lose its save, or have this one lost.
@@ -206,7 +207,7 @@ SettingsFileGuardResult guardSettingsFile(const QString &path)
     }
     // Read again under the lock: what was read before may have been saved over since.
     if (!file.findUnreadableLines())
-        return SettingsFileGuardResult();
+        return SettingsFileRepairResult();
     return file.repair();
 }
 
