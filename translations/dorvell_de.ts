@@ -516,6 +516,25 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden und wurden weggelassen; die ursprüngliche Datei wird als „%3“ aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden, und die Datei konnte nicht ohne sie neu geschrieben werden (%3); die Einstellungen werden ohne sie gelesen, und Änderungen werden in der Datei gespeichert, sobald sie neu geschrieben werden kann</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden, und weder die Datei noch eine Kopie konnte ohne sie geschrieben werden (%3; %4); das Programm startet ohne seine Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

@@ -516,6 +516,25 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>los valores de %1 en «%2» no se pudieron leer y se omitieron; el archivo original se conserva como «%3»</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>los valores de %1 en «%2» no se pudieron leer, y el archivo no se pudo reescribir sin ellos (%3); la configuración se lee sin ellos, y los cambios se guardarán en el archivo en cuanto se pueda reescribir</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>los valores de %1 en «%2» no se pudieron leer, y no se pudo escribir sin ellos ni el archivo ni una copia (%3; %4); el programa se inicia sin su configuración</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

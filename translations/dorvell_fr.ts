@@ -516,6 +516,25 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues et ont été omises ; le fichier d’origine est conservé sous « %3 »</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues, et le fichier n’a pas pu être réécrit sans elles (%3) ; les réglages sont lus sans elles, et les modifications seront enregistrées dans le fichier dès qu’il pourra être réécrit</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues, et ni le fichier ni une copie n’ont pu être écrits sans elles (%3 ; %4) ; le programme démarre sans ses réglages</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

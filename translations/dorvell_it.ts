@@ -516,6 +516,25 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>altri %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>i valori di %1 in «%2» non sono stati letti e sono stati omessi; il file originale è conservato come «%3»</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>i valori di %1 in «%2» non sono stati letti, e non è stato possibile riscrivere il file senza di essi (%3); le impostazioni vengono lette senza di essi, e le modifiche verranno salvate nel file appena potrà essere riscritto</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>i valori di %1 in «%2» non sono stati letti, e né il file né una copia sono stati scritti senza di essi (%3; %4); il programma si avvia senza le sue impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

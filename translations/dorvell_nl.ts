@@ -516,6 +516,25 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>de waarden van %1 in “%2” konden niet gelezen worden en zijn weggelaten; het oorspronkelijke bestand is bewaard als “%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>de waarden van %1 in “%2” konden niet gelezen worden, en het bestand kon niet zonder deze herschreven worden (%3); de instellingen worden zonder deze gelezen, en wijzigingen worden in het bestand opgeslagen zodra het herschreven kan worden</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>de waarden van %1 in “%2” konden niet gelezen worden, en noch het bestand noch een kopie kon zonder deze geschreven worden (%3; %4); het programma start zonder zijn instellingen</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

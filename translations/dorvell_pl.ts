@@ -516,6 +516,25 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>nie udało się odczytać wartości %1 w „%2”, więc zostały pominięte; oryginalny plik zachowano jako „%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>nie udało się odczytać wartości %1 w „%2”, a pliku nie dało się bez nich zapisać na nowo (%3); ustawienia są odczytywane bez nich, a zmiany zostaną zapisane w pliku, gdy tylko da się go zapisać na nowo</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>nie udało się odczytać wartości %1 w „%2”, a bez nich nie dało się zapisać ani pliku, ani kopii (%3; %4); program uruchamia się bez swoich ustawień</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

@@ -516,6 +516,25 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>mais %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>os valores de %1 em “%2” não puderam ser lidos e foram deixados de fora; o arquivo original foi guardado como “%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>os valores de %1 em “%2” não puderam ser lidos, e o arquivo não pôde ser reescrito sem eles (%3); as configurações são lidas sem eles, e as alterações serão salvas no arquivo assim que ele puder ser reescrito</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>os valores de %1 em “%2” não puderam ser lidos, e nem o arquivo nem uma cópia puderam ser gravados sem eles (%3; %4); o programa inicia sem suas configurações</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

@@ -516,6 +516,25 @@ Started again for the same folder, it opens the list of the program already runn
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>ещё %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>значения %1 в «%2» не удалось прочитать, и они были удалены; исходный файл сохранён как «%3»</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>значения %1 в «%2» не удалось прочитать, и файл не удалось перезаписать без них (%3); настройки читаются без них, а изменения будут сохранены в файл, как только его можно будет перезаписать</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>значения %1 в «%2» не удалось прочитать, и без них не удалось записать ни файл, ни копию (%3; %4); программа запускается без своих настроек</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

@@ -516,6 +516,25 @@ Started again for the same folder, it opens the list of the program already runn
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>ще %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>значення %1 у «%2» не вдалося прочитати, тож їх вилучено; початковий файл збережено як «%3»</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>значення %1 у «%2» не вдалося прочитати, і файл не вдалося перезаписати без них (%3); налаштування читаються без них, а зміни буде збережено у файл, щойно його можна буде перезаписати</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>значення %1 у «%2» не вдалося прочитати, і без них не вдалося записати ні файл, ні копію (%3; %4); програма запускається без своїх налаштувань</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>

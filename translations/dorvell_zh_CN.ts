@@ -516,6 +516,25 @@ Started again for the same folder, it opens the list of the program already runn
     </message>
 </context>
 <context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>另外 %1 个</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>无法读取“%2”中 %1 的值，已将其略去；原文件保存为“%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>无法读取“%2”中 %1 的值，也无法在去掉它们后重写该文件（%3）；设置在不含这些值的情况下读取，文件一旦可以重写，更改就会保存到文件中</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>无法读取“%2”中 %1 的值，去掉它们后既无法写入该文件也无法写入副本（%3；%4）；程序将在没有设置的情况下启动</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::SingleInstance</name>
     <message>
         <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
