@@ -57,7 +57,7 @@ class HostileFileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { mFile.reset(new SettingsFile); }
+    void init() { mFile.reset(new TemporarySettings); }
     void cleanup() { mFile.reset(); }
 
     void startsAndSaves_data();
@@ -65,7 +65,7 @@ private slots:
     void idsThatNameOneGroup();
 
 private:
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
 };
 
 void HostileFileTest::startsAndSaves_data()

@@ -6,6 +6,7 @@
 #define DORVELL_TESTSUPPORT_H
 
 #include "Alarm.h"
+#include "time/Clock.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -22,13 +23,16 @@
 #include <memory>
 #include <unistd.h>
 
+// For the alarm types in QtTest's data tables.
+Q_DECLARE_METATYPE(dorvell::AlarmType)
+
 namespace dorvell {
 namespace test {
 
 // A settings object over "dorvell.ini" in a fresh temporary folder.
-struct SettingsFile
+struct TemporarySettings
 {
-    SettingsFile() : settings(new QSettings(path(), QSettings::IniFormat)) {}
+    TemporarySettings() : settings(new QSettings(path(), QSettings::IniFormat)) {}
     QString path() const { return dir.filePath(QStringLiteral("dorvell.ini")); }
     QSettings *reopen()
     {
@@ -58,8 +62,10 @@ inline QString weekFlags(const Alarm &alarm)
     return result;
 }
 
+// An enabled alarm; its time is by default the present moment of Clock, the test's MockClock
+// when one is installed.
 inline AlarmPtr makeAlarm(const QString &id, AlarmType type = ALARM_DAYLY,
-                          const QDateTime &time = QDateTime::currentDateTime(),
+                          const QDateTime &time = Clock::currentDateTime(),
                           const QString &message = QString(), const QString &fileName = QString(),
                           const QString &commandLine = QString())
 {

@@ -96,7 +96,7 @@ private slots:
 private:
     QWidget *window(const QString &which, AlarmType type = ALARM_DAYLY);
 
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<AlarmManager> mManager;
     std::unique_ptr<MainWidget> mList;
     AlarmPtr mAlarm;
@@ -105,7 +105,7 @@ private:
 
 void AccessibilityTest::init()
 {
-    mFile.reset(new SettingsFile);
+    mFile.reset(new TemporarySettings);
     mManager.reset(new AlarmManager(mFile->settings.get()));
     mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
 }

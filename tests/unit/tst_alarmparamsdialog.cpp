@@ -17,8 +17,6 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-Q_DECLARE_METATYPE(dorvell::AlarmType)
-
 namespace {
 
 const QString presetCommand = QStringLiteral("loginctl lock-session");

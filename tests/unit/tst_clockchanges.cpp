@@ -12,8 +12,6 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-Q_DECLARE_METATYPE(dorvell::AlarmType)
-
 namespace {
 
 QString utcText(qint64 msecs)

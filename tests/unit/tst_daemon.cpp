@@ -76,13 +76,13 @@ private slots:
 private:
     void prepare(const QList<AlarmPtr> &alarms);
 
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<Daemon> mDaemon;
 };
 
 void DaemonTest::init()
 {
-    mFile.reset(new SettingsFile);
+    mFile.reset(new TemporarySettings);
 }
 
 void DaemonTest::cleanup()

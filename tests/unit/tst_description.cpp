@@ -12,8 +12,6 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-Q_DECLARE_METATYPE(dorvell::AlarmType)
-
 class DescriptionTest : public QObject
 {
     Q_OBJECT

@@ -15,8 +15,6 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-Q_DECLARE_METATYPE(dorvell::AlarmType)
-
 namespace {
 
 const char daySecondsVariable[] = "DORVELL_DAY_SECONDS";
@@ -120,14 +118,14 @@ class EditorOnTheDayTest : public QObject
 
 private slots:
     void initTestCase();
-    void init() { mFile.reset(new SettingsFile); }
+    void init() { mFile.reset(new TemporarySettings); }
     void cleanup();
 
     void editor_data();
     void editor();
 
 private:
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
 };
 
 void EditorOnTheDayTest::initTestCase()

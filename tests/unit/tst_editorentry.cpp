@@ -18,8 +18,6 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-Q_DECLARE_METATYPE(dorvell::AlarmType)
-
 namespace {
 
 // Sections of the editor's time field and what the user types into each, in order.
@@ -54,7 +52,7 @@ class EditorEntryTest : public QObject
 
 private slots:
     void initTestCase();
-    void init() { mFile.reset(new SettingsFile); }
+    void init() { mFile.reset(new TemporarySettings); }
     void cleanup() { mFile.reset(); }
 
     void countdownOnADayClocksChange_data();
@@ -66,7 +64,7 @@ private slots:
     void timeInASkippedHour();
 
 private:
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
 };
 
 void EditorEntryTest::initTestCase()

@@ -46,7 +46,7 @@ Shot shoot(QWidget *window)
 // Every kind of window, built as the program builds it, at its first-start size.
 QMap<QString, Shot> shootWindows()
 {
-    SettingsFile file;
+    TemporarySettings file;
     AlarmManager manager(file.settings.get());
     const AlarmPtr alarm = makeAlarm("a", ALARM_WEEKLY, QDateTime::currentDateTime(), "Tea");
     manager.add(alarm);
@@ -187,7 +187,7 @@ void HighDpiTest::imagesAtTwiceTheirSize()
 
 void HighDpiTest::windowsShowTheSharpImages()
 {
-    SettingsFile file;
+    TemporarySettings file;
     Daemon daemon(file.settings.get());
     QVERIFY(sameImage(QApplication::windowIcon().pixmap(32), ":/icon_clock@2x.png"));
     QVERIFY(sameImage(daemon.trayIcon()->icon().pixmap(32), ":/icon_clock@2x.png"));

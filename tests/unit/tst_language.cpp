@@ -98,7 +98,7 @@ void LanguageTest::listWindowInGerman()
     mInstalled = installTranslations();
     QCOMPARE(mInstalled.size(), 2); // the program's and Qt's
 
-    SettingsFile file;
+    TemporarySettings file;
     AlarmManager manager(file.settings.get());
     const QDateTime time(QDate(2010, 12, 24), QTime(7, 30, 5));
     manager.add(makeAlarm("daily", ALARM_DAYLY, time));
@@ -136,7 +136,7 @@ void LanguageTest::listWindowInGerman()
 void LanguageTest::editorInGerman()
 {
     mInstalled = installTranslations();
-    SettingsFile file;
+    TemporarySettings file;
     const AlarmPtr alarm =
         makeAlarm("a", ALARM_WEEKLY, QDateTime(QDate(2010, 12, 24), QTime(7, 30, 5)));
     AlarmParamsDialog editor(file.settings.get(), alarm, nullptr);
@@ -228,7 +228,7 @@ void LanguageTest::badFilesLeaveEnglishQuietly()
     Said said;
     mInstalled = installTranslations(languages, dir.path());
     QCOMPARE(Alarm::typeName(ALARM_DAYLY), daily);
-    SettingsFile settings;
+    TemporarySettings settings;
     AlarmManager manager(settings.settings.get());
     MainWidget list(settings.settings.get(), &manager);
     const QMap<QString, QString> close = {

@@ -69,14 +69,14 @@ private:
     // The widths a list built over the same alarms fits at once.
     QList<int> widthsOfAFreshList();
 
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<AlarmManager> mManager;
     std::unique_ptr<MainWidget> mList;
 };
 
 void ListColumnsTest::init()
 {
-    mFile.reset(new SettingsFile);
+    mFile.reset(new TemporarySettings);
     mManager.reset(new AlarmManager(mFile->settings.get()));
 }
 

@@ -57,14 +57,14 @@ private:
     QTreeView *view() const { return mList->findChild<QTreeView *>("treeView"); }
     QAbstractItemModel *model() const { return view()->model(); }
 
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<AlarmManager> mManager;
     std::unique_ptr<MainWidget> mList;
 };
 
 void MainWidgetTest::init()
 {
-    mFile.reset(new SettingsFile);
+    mFile.reset(new TemporarySettings);
     mManager.reset(new AlarmManager(mFile->settings.get()));
 }
 

@@ -76,14 +76,14 @@ private slots:
 private:
     RingWidget *ring(AlarmPtr alarm, bool addToList = true);
 
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<AlarmManager> mManager;
     std::unique_ptr<MainWidget> mList;
 };
 
 void RingWidgetTest::init()
 {
-    mFile.reset(new SettingsFile);
+    mFile.reset(new TemporarySettings);
     mManager.reset(new AlarmManager(mFile->settings.get()));
     mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
 }

@@ -14,8 +14,6 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-Q_DECLARE_METATYPE(dorvell::AlarmType)
-
 namespace {
 
 QDateTime at(const QString &text)

@@ -102,7 +102,7 @@ void StoredTimesTest::localTimeInAClockChange()
     QVERIFY(!value.isEmpty());
 
     TimeZoneScope scope("Europe/Berlin");
-    SettingsFile file;
+    TemporarySettings file;
     file.settings.reset();
     {
         QFile ini(file.path());

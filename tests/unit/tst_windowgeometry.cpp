@@ -44,14 +44,14 @@ private slots:
 private:
     std::unique_ptr<QWidget> build(const QString &window);
 
-    std::unique_ptr<SettingsFile> mFile;
+    std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<AlarmManager> mManager;
     std::unique_ptr<MainWidget> mList;
 };
 
 void WindowGeometryTest::init()
 {
-    mFile.reset(new SettingsFile);
+    mFile.reset(new TemporarySettings);
     mManager.reset(new AlarmManager(mFile->settings.get()));
     mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
 }
