@@ -78,8 +78,8 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     : QDialog(parent), mUi(new Ui::AlarmParamsDialog), mSettings(settings), mAlarm(alarm),
       mSound(nullptr), mHeldType(-1)
 {
-    Q_ASSERT(settings != NULL);
-    Q_ASSERT(alarm.get() != NULL);
+    Q_ASSERT(settings != nullptr);
+    Q_ASSERT(alarm.get() != nullptr);
 
     // From here on every change of the current type runs on_typeBox_currentIndexChanged; the
     // first entry added below already sets up the countdown row.

@@ -34,7 +34,7 @@ Daemon::Daemon(QSettings *settings)
     : QObject(nullptr), mTimer(nullptr), mSettings(settings), mTrayIcon(nullptr),
       mMainWidget(nullptr), mTrayMenu(nullptr), mAlarmManager(settings)
 {
-    Q_ASSERT(settings != NULL);
+    Q_ASSERT(settings != nullptr);
 
     mTrayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
     mTrayIcon->setToolTip(tr("dorvell"));

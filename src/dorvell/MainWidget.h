@@ -31,7 +31,7 @@ class MainWidget : public QWidget, private MainWidgetKeys
     Q_OBJECT
 
 public:
-    MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget *parent = 0);
+    MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget *parent = nullptr);
     ~MainWidget() override;
 
     void refreshNextRun();
