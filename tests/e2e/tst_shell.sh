@@ -110,7 +110,7 @@ faketime_start "2027-01-04 06:00:00" || fail "faketime"
 cd "$work" || exit 1
 # Started as the autostart entry starts it: in the tray only.
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID pid=$PROGRAM_PID
+app=$SPAWNED_PID pid=$SPAWNED_PID
 
 # ---------------------------------------------------------------- the tray, the list
 # open_list: the desktop's own way to the list, and the list is shown.
@@ -185,7 +185,7 @@ record_start "$SESSION_DIR/sound.wav" || fail "recording"
 faketime_set "2027-01-04 06:59:57" || fail "faketime_set"
 wait_for 30 shown "Wake up" || fail "no ring window"
 stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:00')" "$(epoch '2027-01-04 07:00:05')"
-pass "the ring window opened at $(show_time "$STAMP")"
+pass "the ring window opened at $(show_time "$(nth_stamp "$fired" 1)")"
 wait_for 20 on_top_focused "Wake up" ||
     fail "the ring window is not on top and focused: $(shell_windows | tail -n2 | tr '\n' '|')"
 pass "the ring window is on top of the other program's window and has the focus"

@@ -17,7 +17,8 @@
 set -u
 program=$(realpath "$1")
 SESSION_TRAY=none
-source "$(dirname "$0")/../support/session.sh"
+support=$(cd "$(dirname "$0")/../support" && pwd)
+source "$support/session.sh"
 DRIVER_LOGS=('*')
 
 title=$(title_pattern "$LIST_TITLE")
@@ -87,20 +88,7 @@ wait_for 10 lists_are 0 || fail "the other folder's list stayed"
 lock=$work/a/dorvell.ini.running
 socket=$(head -n1 "$lock")
 [[ -S $socket && $socket == "$XDG_RUNTIME_DIR"/* ]] || fail "no socket in the runtime folder: '$socket'"
-"$SESSION_PYTHON" - "$socket" <<'EOF' || fail "could not talk to the socket"
-import os, socket, sys
-silent = socket.socket(socket.AF_UNIX)
-silent.connect(sys.argv[1])
-for junk in (os.urandom(4096), b"show", b"shows\n", b"\n", b"show\nshow\n" * 100):
-    s = socket.socket(socket.AF_UNIX)
-    s.connect(sys.argv[1])
-    s.sendall(junk)
-    s.shutdown(socket.SHUT_WR)
-    s.settimeout(10)
-    answer = s.recv(100)
-    if answer:
-        sys.exit("answered %r to %r" % (answer, junk[:20]))
-EOF
+"$SESSION_PYTHON" "$support/socket_junk.py" "$socket" || fail "could not talk to the socket"
 lists_are 0 || fail "garbage on the socket opened the list"
 second "$work/a"
 (( rc == 0 )) && wait_for 20 lists_are 1 || fail "after garbage a second start was not served ($rc)"
@@ -214,24 +202,7 @@ hostile=$SESSION_DIR/hostile
 mkdir -m 777 "$hostile" && chown nobody:nogroup "$hostile"
 mkdir "$work/h"
 name=dorvell-$(printf '%s' "$work/h/dorvell.ini" | sha256sum | cut -c1-24)
-cat >"$hostile/plant.py" <<'PLANT'
-import os, socket, sys
-folder, name = sys.argv[1], sys.argv[2]
-server = socket.socket(socket.AF_UNIX)
-server.bind(os.path.join(folder, name + ".socket"))
-os.chmod(os.path.join(folder, name + ".socket"), 0o777)
-server.listen(8)
-with open(os.path.join(folder, name + ".lock"), "w") as lock:
-    lock.write("%d\ndorvell\nelsewhere\n" % os.getpid())
-os.chmod(os.path.join(folder, name + ".lock"), 0o666)
-open(os.path.join(folder, "ready"), "w").close()
-while True:
-    client, _ = server.accept()
-    with open(os.path.join(folder, "asked"), "a") as asked:
-        asked.write("asked\n")
-    client.sendall(b"shown\n")
-    client.close()
-PLANT
+cp "$support/plant_lock.py" "$hostile/plant.py"
 session_spawn planter setpriv --reuid=nobody --regid=nogroup --clear-groups \
     /usr/bin/python3 "$hostile/plant.py" "$hostile" "$name"
 wait_for 10 test -e "$hostile/ready" || fail "the other account could not plant its lock and socket"
