@@ -14,8 +14,8 @@
 set -u
 program=$(realpath "$1")
 SESSION_DISPLAY=sway
-support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/notify_ring.sh"
 DRIVER_LOGS=(dorvell mako notifications-watch)
 
 driver_on_failure() { swaymsg -t get_tree; makoctl list; }
@@ -25,21 +25,14 @@ window_gone() { ! sway_window "$@"; }
 
 # The alarm's notification as mako lists it: "<id>\t<summary>\t<body>\t<actions>", the body's
 # markup read back to text (lines joined with "|"), actions as key=label joined with "|".
-notification() { makoctl list | "$SESSION_PYTHON" "$support/notifications.py" mako Dorvell; }
+notification() { makoctl list | "$SESSION_PYTHON" "$here/../support/notifications.py" mako Dorvell; }
 no_notification() { ! notification; }
 notification_id() { notification | cut -f1; }
 
-session_start || fail "desktop session"
-session_start_mako || fail "mako did not start"
-notifications_watch || fail "dbus-monitor"
-notification_capabilities | grep -qx actions || fail "mako offers no actions: $(notification_capabilities)"
+notify_ring_session mako session_start_mako
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
 fired=$work/fired-wake.txt
-{
-    ini_general wake
-    ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
-} >"$ini"
 
 # Another program's window has the focus when the alarm goes off. (When it rings to the
 # second is proven elsewhere; here the stamps only tell the rings apart, so their windows are

@@ -13,8 +13,8 @@
 set -u
 program=$(realpath "$1")
 SESSION_TRAY=xfce
-support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/notify_ring.sh"
 DRIVER_LOGS=(dorvell xfce4-notifyd notifications-watch)
 
 driver_on_failure() { xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW; }
@@ -33,7 +33,7 @@ on_top() {
 
 # The last Notify call the program made: "<summary>\t<body>\t<actions>\t<urgency>\t<resident>",
 # lines of the body joined with "|", actions as key=label joined with "|".
-last_notify() { "$SESSION_PYTHON" "$support/notifications.py" last-call "$SESSION_NOTIFY_WATCH"; }
+last_notify() { "$SESSION_PYTHON" "$here/../support/notifications.py" last-call "$SESSION_NOTIFY_WATCH"; }
 count() { grep -c "$1" "$SESSION_NOTIFY_WATCH"; }
 
 # The notification's window and its buttons: along its bottom edge, at its right, in the order
@@ -56,17 +56,10 @@ click_button() {
     xdotool mousemove $(( X + WIDTH - 72 - 123 * (3 - n) )) $(( Y + HEIGHT - 31 )) click 1
 }
 
-session_start || fail "desktop session"
-session_start_notifyd || fail "xfce4-notifyd did not start"
-notifications_watch || fail "dbus-monitor"
-notification_capabilities | grep -qx actions || fail "xfce4-notifyd offers no actions"
+notify_ring_session xfce4-notifyd session_start_notifyd
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
 fired=$work/fired-wake.txt
-{
-    ini_general wake
-    ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
-} >"$ini"
 
 # Another program's window has the focus when the alarm goes off. (When it rings to the second
 # is proven elsewhere; here the stamps only tell the rings apart.)

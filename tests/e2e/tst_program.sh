@@ -15,12 +15,7 @@ session_start || fail "desktop session"
 work=$SESSION_DIR/work
 make_tone "$work/tone.ogg" 3 || fail "fixture"
 fired=$work/fired.txt
-{
-    ini_general wake later
-    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
-        time=2027-01-04T07:00:00 "file_name=$work/tone.ogg" "command_line=$(stamp_command "$fired")"
-    ini_alarm later type=1 name=Dentist time=2030-05-06T10:00:00
-} >"$work/dorvell.ini"
+ini_wake_and_dentist "$work/tone.ogg" "$fired" >"$work/dorvell.ini"
 
 faketime_start "2027-01-04 06:59:54" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"

@@ -99,12 +99,7 @@ pactl info | grep -q '^Server Name: PulseAudio (on PipeWire' || fail "the sound 
 work=$SESSION_DIR/work
 make_tone "$work/tone.ogg" 3 || fail "fixture"
 fired=$work/fired.txt
-{
-    ini_general wake later
-    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
-        time=2027-01-04T07:00:00 "file_name=$work/tone.ogg" "command_line=$(stamp_command "$fired")"
-    ini_alarm later type=1 enabled=true name=Dentist time=2030-05-06T10:00:00
-} >"$work/dorvell.ini"
+ini_wake_and_dentist "$work/tone.ogg" "$fired" enabled=true >"$work/dorvell.ini"
 
 faketime_start "2027-01-04 06:00:00" || fail "faketime"
 cd "$work" || exit 1

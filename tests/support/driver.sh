@@ -40,6 +40,10 @@
 #     ini_ringing_alarm <id> <type> <name> <time> <folder> [key=value...]
 #                                 an enabled alarm whose message is "<name> is ringing" and
 #                                 whose command stamps <folder>/fired-<id>.txt
+#     ini_wake_and_dentist <sound file> <stamp file> [key=value...]
+#                                 the usual two alarms: "Wake up" every day at 07:00 from
+#                                 2027-01-04 with that sound and a command stamping that file,
+#                                 and "Dentist" on 2030-05-06 (with the keys given)
 #     stamp_command <file>        a command line that appends the time it runs at to <file>
 #     stamp_count <file>  stamped <file> <n>  nth_stamp <file> <n>   reading such a file
 #     stamp_between <file> <n> <low> <high>  wait for the n-th stamp and check that it falls

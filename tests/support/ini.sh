@@ -25,6 +25,19 @@ ini_ringing_alarm() {
         "time=$time" "$@" "command_line=$(stamp_command "$folder/fired-$id.txt")"
 }
 
+# ini_wake_and_dentist <sound file> <stamp file> [key=value...]: the settings of the scripts that
+# follow one alarm through its ring: [General] and two alarms, "wake" ("Wake up", every day at
+# 07:00 from 2027-01-04, message "Time to get up", that sound, its command stamping that file)
+# and "later" ("Dentist", once on 2030-05-06 at 10:00, with the keys given).
+ini_wake_and_dentist() {
+    local sound=$1 stamps=$2
+    shift 2
+    ini_general wake later
+    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
+        time=2027-01-04T07:00:00 "file_name=$sound" "command_line=$(stamp_command "$stamps")"
+    ini_alarm later type=1 "$@" name=Dentist time=2030-05-06T10:00:00
+}
+
 stamp_command() { printf "date '+%%s.%%N' >> '%s'" "$1"; }
 stamp_count() { [[ -f $1 ]] && wc -l <"$1" || echo 0; }
 stamped() { (( $(stamp_count "$1") >= $2 )); }

@@ -22,21 +22,29 @@ _session_start_dbus() {
     SESSION_BUS_SERVICES=$SESSION_DIR/bus-services
     mkdir -p "$SESSION_BUS_SERVICES"
     _session_bus_service org.freedesktop.Notifications /bin/false
-    cat >"$SESSION_DIR/bus.conf" <<EOF
+    session_bus_config "$SESSION_DIR/bus.conf" "$SESSION_BUS_SERVICES"
+    _session_bg dbus dbus-daemon --config-file="$SESSION_DIR/bus.conf" --nofork --nopidfile \
+        --address="$addr"
+    _session_await dbus "$SPAWNED_PID" test -S "$SESSION_DIR/bus" || return 1
+    _session_setenv DBUS_SESSION_BUS_ADDRESS "$addr"
+}
+
+# session_bus_config <file> [<service folder>]: write the settings of a bus with the standard
+# session bus's rules, open to every user, that looks for the services it starts on demand in
+# <service folder> first.
+session_bus_config() {
+    local services=${2:+  <servicedir>$2</servicedir>
+}
+    cat >"$1" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <servicedir>$SESSION_BUS_SERVICES</servicedir>
-  <include>/usr/share/dbus-1/session.conf</include>
+$services  <include>/usr/share/dbus-1/session.conf</include>
   <policy context="default">
     <allow user="*"/>
   </policy>
 </busconfig>
 EOF
-    _session_bg dbus dbus-daemon --config-file="$SESSION_DIR/bus.conf" --nofork --nopidfile \
-        --address="$addr"
-    _session_await dbus "$SPAWNED_PID" test -S "$SESSION_DIR/bus" || return 1
-    _session_setenv DBUS_SESSION_BUS_ADDRESS "$addr"
 }
 
 # _session_bus_service <name> <command...>: what the session bus starts when <name> is asked
