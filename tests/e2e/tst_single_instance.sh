@@ -36,11 +36,9 @@ start() {
     local name=$1 folder=$2; shift 2
     session_spawn "$name" bash -c 'cd "$1" && shift && exec "$@"' - "$folder" "$program" "$@"
 }
-# second <folder>: a second start there, in the foreground; its output in $out, status in $rc.
-second() {
-    out=$(cd "$1" && timeout 60 "$program" 2>"$SESSION_DIR/second.err")
-    rc=$?
-}
+# second <folder>: a second start there, in the foreground; prints what it said and ends with
+# its status (what it wrote to stderr is in $SESSION_DIR/second.err).
+second() { (cd "$1" && timeout 60 "$program" 2>"$SESSION_DIR/second.err"); }
 alive() { session_alive "$1"; }
 snapshot() { stat -c '%s %Y %i' "$1"; md5sum <"$1"; }
 
@@ -65,7 +63,8 @@ wait_for 10 grep -q '^\[main_widget\]' "$work/a/dorvell.ini" || fail "closing th
 
 # A second start for the same file, through another name of the folder.
 before=$(snapshot "$work/a/dorvell.ini")
-second "$work/a-link"
+out=$(second "$work/a-link")
+rc=$?
 (( rc == 0 )) || fail "the second start ended with $rc: $out $(cat "$SESSION_DIR/second.err")"
 [[ $(wc -l <<<"$out") == 1 && $out == *"already running"*"$work/a/dorvell.ini"* ]] ||
     fail "the second start said: '$out'"
@@ -90,7 +89,8 @@ socket=$(head -n1 "$lock")
 [[ -S $socket && $socket == "$XDG_RUNTIME_DIR"/* ]] || fail "no socket in the runtime folder: '$socket'"
 "$SESSION_PYTHON" "$support/socket_junk.py" "$socket" || fail "could not talk to the socket"
 lists_are 0 || fail "garbage on the socket opened the list"
-second "$work/a"
+out=$(second "$work/a")
+rc=$?
 (( rc == 0 )) && wait_for 20 lists_are 1 || fail "after garbage a second start was not served ($rc)"
 pass "garbage and silent connections are dropped unanswered; the next start is served"
 close_lists || fail "the list did not close"
