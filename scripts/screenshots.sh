@@ -53,7 +53,7 @@ shoot_program() {
     faketime_set "2027-01-04 09:59:54" || fail "faketime"
     cd "$dir" || exit 1
     LANGUAGE=$language session_spawn_program "dorvell$suffix" "$program"
-    local pid=$PROGRAM_PID
+    local pid=$SPAWNED_PID
     icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
 
     ring=$(wait_window 30 "Pizza") || fail "no ring window"

@@ -110,21 +110,16 @@ real_clock_untouched() {
 # running for session_stop to clean up.
 running_clock_moves() {
     local log=$SESSION_DIR/log/clock.log
-    # select() rather than time.sleep(): libfaketime 0.9.10 breaks the
-    # absolute clock_nanosleep that Python's sleep uses.
-    session_spawn_program clock "$SESSION_PYTHON" -u -c '
-import select, time
-while True:
-    print(time.strftime("%Y-%m-%d %H:%M:%S"))
-    select.select([], [], [], 0.1)'
+    session_spawn_program clock "$SESSION_PYTHON" -u "$here/../support/clock_print.py" wall
     wait_for 10 grep -q '^2035-06-07 08:0' "$log" || return 1
     faketime_set '2036-07-08 09:10:11'
     wait_for 10 grep -q '^2036-07-08 09:1' "$log"
 }
 
 monotonic_is_real() {
-    local code='import time; print(time.monotonic())' real faked
-    real=$("$SESSION_PYTHON" -c "$code") && faked=$(faketime_run "$SESSION_PYTHON" -c "$code") || return 1
+    local clock=$here/../support/clock_print.py real faked
+    real=$("$SESSION_PYTHON" "$clock" monotonic) &&
+        faked=$(faketime_run "$SESSION_PYTHON" "$clock" monotonic) || return 1
     awk -v r="$real" -v f="$faked" 'BEGIN { d = f - r; exit !(d > -5 && d < 5) }'
 }
 

@@ -30,7 +30,7 @@ faketime_start "2027-01-04 06:59:57" || fail "faketime"
 cd "$work" || exit 1
 # The first asks Qt to join the accessibility bus whatever the desktop's setting says.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID
+app=$SPAWNED_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "the tray icon is not embedded"
 
 driver ring "Wake up" "Time to get up" || fail "the ring window through AT-SPI"
@@ -46,23 +46,7 @@ saved() {
 }
 # The time of a group's "time=@DateTime(...)" as Qt's INI format writes it: a QVariant in a
 # QDataStream, with bytes escaped as \xHH or as in C.
-saved_time() {
-    "$SESSION_PYTHON" -c '
-import datetime, re, struct, sys
-value = re.search(r"^time=@DateTime\((.*)\)$", sys.stdin.read(), re.M).group(1)
-named = dict(zip("0abfnrtv", b"\0\a\b\f\n\r\t\v"))
-data = bytearray()
-for escape, char in re.findall(r"\\(x[0-9a-fA-F]+|.)|(.)", value):
-    if not escape:
-        data += char.encode("latin-1")
-    elif escape[0] == "x" and len(escape) > 1:
-        data.append(int(escape[1:], 16))
-    else:
-        data.append(named.get(escape, ord(escape)))
-day, msecs = struct.unpack(">qI", bytes(data[5:17]))
-when = datetime.datetime.fromordinal(day - 1721425) + datetime.timedelta(milliseconds=msecs)
-print(when.strftime("%Y-%m-%d %H:%M:%S"))'
-}
+saved_time() { "$SESSION_PYTHON" "$here/../support/qt_datetime.py"; }
 wait_for 10 grep -q '^name=Tea time$' "$work/dorvell.ini" || fail "closing the list did not save the alarm"
 group=$(saved)
 grep -q '^type=5$' <<<"$group" || fail "saved type: $group"

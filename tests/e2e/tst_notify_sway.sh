@@ -14,73 +14,37 @@
 set -u
 program=$(realpath "$1")
 SESSION_DISPLAY=sway
-source "$(dirname "$0")/../support/session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/notify_ring.sh"
 DRIVER_LOGS=(dorvell mako notifications-watch)
 
 driver_on_failure() { swaymsg -t get_tree; makoctl list; }
 
-# sway_node <con_id> <field>: print a field of a node of sway's tree (JSON).
-sway_node() {
-    swaymsg -t get_tree | "$SESSION_PYTHON" -c '
-import json, sys
-def walk(node):
-    yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from walk(child)
-for node in walk(json.load(sys.stdin)):
-    if node["id"] == int(sys.argv[1]):
-        print(json.dumps(node.get(sys.argv[2])))' "$1" "$2"
-}
 focused_and_visible() { [[ $(sway_node "$1" focused) == true && $(sway_node "$1" visible) == true ]]; }
 window_gone() { ! sway_window "$@"; }
 
 # The alarm's notification as mako lists it: "<id>\t<summary>\t<body>\t<actions>", the body's
 # markup read back to text (lines joined with "|"), actions as key=label joined with "|".
-notification() {
-    makoctl list | "$SESSION_PYTHON" -c '
-import html, json, sys
-for n in json.load(sys.stdin)["data"][0]:
-    if n["app-name"]["data"] != "Dorvell":
-        continue
-    actions = "|".join(k + "=" + v for k, v in sorted(n.get("actions", {}).get("data", {}).items()))
-    body = html.unescape(n["body"]["data"]).replace("\n", "|")
-    print("\t".join([str(n["id"]["data"]), n["summary"]["data"], body, actions]))
-    sys.exit(0)
-sys.exit(1)'
-}
+notification() { makoctl list | "$SESSION_PYTHON" "$here/../support/notifications.py" mako Dorvell; }
 no_notification() { ! notification; }
 notification_id() { notification | cut -f1; }
 
-session_start || fail "desktop session"
-session_start_mako || fail "mako did not start"
-notifications_watch || fail "dbus-monitor"
-notification_capabilities | grep -qx actions || fail "mako offers no actions: $(notification_capabilities)"
+notify_ring_session mako session_start_mako
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
 fired=$work/fired-wake.txt
-{
-    ini_general wake
-    ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
-} >"$ini"
 
 # Another program's window has the focus when the alarm goes off. (When it rings to the
 # second is proven elsewhere; here the stamps only tell the rings apart, so their windows are
 # wide for a busy machine.)
 session_spawn foot foot --app-id=other-program
 other=$(wait_for 20 eval 'swaymsg -t get_tree | grep -q other-program' &&
-    swaymsg -t get_tree | "$SESSION_PYTHON" -c '
-import json, sys
-def walk(node):
-    yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from walk(child)
-print(next(n["id"] for n in walk(json.load(sys.stdin)) if n.get("app_id") == "other-program"))') ||
-    fail "no window of another program"
+    sway_app_window other-program) || fail "no window of another program"
 
 faketime_start "2027-01-04 06:59:55" || fail "faketime"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID
+app=$SPAWNED_PID
 wait_for 30 sni_item_of "$app" || fail "the tray icon was not registered"
 swaymsg "[con_id=$other] focus" >/dev/null || fail "focusing the other program"
 focused_and_visible "$other" || fail "the other program's window does not have the focus"
@@ -117,7 +81,7 @@ faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
 ring=$(wait_sway_window 30 "Wake up" "$app") || fail "no ring after the snooze"
 stamp_between "$fired" 2 "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 300 }')" \
     "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 310 }')"
-pass "Snooze 5 mins in the notification closed the window, withdrew the notification and rang again at $(show_time "$STAMP")"
+pass "Snooze 5 mins in the notification closed the window, withdrew the notification and rang again at $(show_time "$(nth_stamp "$fired" 2)")"
 
 # (Its default action cannot focus the window here: Qt 5's Wayland client has no use for the
 # activation token mako hands over, and sway keeps the focus where it is.)
@@ -145,7 +109,7 @@ wait_for 10 grep -q '^\[ring_widget\]' "$ini" || fail "Close did not store the w
 faketime_set "2027-01-06 06:59:57" || fail "faketime_set"
 ring=$(wait_sway_window 30 "Wake up" "$app") || fail "the alarm did not move on after Close"
 stamp_between "$fired" 4 "$(epoch '2027-01-06 07:00:01')" "$(epoch '2027-01-06 07:00:10')"
-pass "Close in the notification closed the window, stored its size and moved the alarm on to $(show_time "$STAMP")"
+pass "Close in the notification closed the window, stored its size and moved the alarm on to $(show_time "$(nth_stamp "$fired" 4)")"
 
 # Closing the ring window withdraws its notification.
 wait_for 20 notification || fail "no notification at the fourth ring"

@@ -13,7 +13,8 @@
 set -u
 program=$(realpath "$1")
 SESSION_TRAY=xfce
-source "$(dirname "$0")/../support/session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/notify_ring.sh"
 DRIVER_LOGS=(dorvell xfce4-notifyd notifications-watch)
 
 driver_on_failure() { xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW; }
@@ -32,27 +33,7 @@ on_top() {
 
 # The last Notify call the program made: "<summary>\t<body>\t<actions>\t<urgency>\t<resident>",
 # lines of the body joined with "|", actions as key=label joined with "|".
-last_notify() {
-    "$SESSION_PYTHON" - "$SESSION_NOTIFY_WATCH" <<'PY'
-import html, re, sys
-text = open(sys.argv[1], errors="replace").read()
-calls = [c for c in re.split(r"\n(?=method call|signal|method return|error)", text) if "member=Notify" in c.split("\n")[0]]
-if not calls:
-    sys.exit(1)
-call = calls[-1]
-strings = re.findall(r'^   string "((?:[^"\\]|\\.)*)"', call, re.M)
-body = call.split('\n   string "', 5)[4]  # app name, icon, summary come first
-body = body[:body.index('"\n   array [')]
-actions = re.search(r'^   array \[\n(.*?)^   \]', call, re.M | re.S)
-labels = re.findall(r'string "([^"]*)"', actions.group(1)) if actions else []
-pairs = sorted(labels[i] + "=" + labels[i + 1] for i in range(0, len(labels) - 1, 2))
-def hint(key):
-    m = re.search(r'string "%s"\n\s*variant\s+(\S+ \S+)' % key, call)
-    return m.group(1) if m else ""
-print("\t".join([strings[2], html.unescape(body).replace("\n", "|"), "|".join(pairs),
-                 hint("urgency"), hint("resident")]))
-PY
-}
+last_notify() { "$SESSION_PYTHON" "$here/../support/notifications.py" last-call "$SESSION_NOTIFY_WATCH"; }
 count() { grep -c "$1" "$SESSION_NOTIFY_WATCH"; }
 
 # The notification's window and its buttons: along its bottom edge, at its right, in the order
@@ -75,17 +56,10 @@ click_button() {
     xdotool mousemove $(( X + WIDTH - 72 - 123 * (3 - n) )) $(( Y + HEIGHT - 31 )) click 1
 }
 
-session_start || fail "desktop session"
-session_start_notifyd || fail "xfce4-notifyd did not start"
-notifications_watch || fail "dbus-monitor"
-notification_capabilities | grep -qx actions || fail "xfce4-notifyd offers no actions"
+notify_ring_session xfce4-notifyd session_start_notifyd
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
 fired=$work/fired-wake.txt
-{
-    ini_general wake
-    ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
-} >"$ini"
 
 # Another program's window has the focus when the alarm goes off. (When it rings to the second
 # is proven elsewhere; here the stamps only tell the rings apart.)
@@ -94,7 +68,7 @@ other=$(wait_window 20 "Another program") || fail "no window of another program"
 faketime_start "2027-01-04 06:59:55" || fail "faketime"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID
+app=$SPAWNED_PID
 wait_for 30 sni_item_of "$app" || fail "the tray icon was not registered"
 xdotool windowactivate --sync "$other" || fail "activating the other program"
 
@@ -125,7 +99,7 @@ faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
 ring=$(wait_window 30 "Wake up") || fail "no ring after the snooze"
 stamp_between "$fired" 2 "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 300 }')" \
     "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 310 }')"
-pass "Snooze 5 mins in the notification closed the window, withdrew the notification and rang again at $(show_time "$STAMP")"
+pass "Snooze 5 mins in the notification closed the window, withdrew the notification and rang again at $(show_time "$(nth_stamp "$fired" 2)")"
 
 # Its default button brings the window back to the front.
 wait_for 20 notification_window || fail "no notification at the second ring"
@@ -153,7 +127,7 @@ wait_for 10 grep -q '^\[ring_widget\]' "$ini" || fail "Close did not store the w
 faketime_set "2027-01-06 06:59:57" || fail "faketime_set"
 ring=$(wait_window 30 "Wake up") || fail "the alarm did not move on after Close"
 stamp_between "$fired" 4 "$(epoch '2027-01-06 07:00:01')" "$(epoch '2027-01-06 07:00:10')"
-pass "Close in the notification closed the window, stored its size and moved the alarm on to $(show_time "$STAMP")"
+pass "Close in the notification closed the window, stored its size and moved the alarm on to $(show_time "$(nth_stamp "$fired" 4)")"
 
 # Closing the ring window withdraws its notification.
 wait_for 20 notification_window || fail "no notification at the fourth ring"

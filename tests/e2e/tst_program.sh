@@ -15,25 +15,20 @@ session_start || fail "desktop session"
 work=$SESSION_DIR/work
 make_tone "$work/tone.ogg" 3 || fail "fixture"
 fired=$work/fired.txt
-{
-    ini_general wake later
-    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
-        time=2027-01-04T07:00:00 "file_name=$work/tone.ogg" "command_line=$(stamp_command "$fired")"
-    ini_alarm later type=1 name=Dentist time=2030-05-06T10:00:00
-} >"$work/dorvell.ini"
+ini_wake_and_dentist "$work/tone.ogg" "$fired" >"$work/dorvell.ini"
 
 faketime_start "2027-01-04 06:59:54" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID
+app=$SPAWNED_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "the tray icon is not embedded"
 pass "tray icon embedded"
 
 ring=$(wait_window 30 "Wake up") || fail "no ring window for the alarm"
 # One to two seconds after 07:00:00.
 stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')"
-first=$STAMP
+first=$(nth_stamp "$fired" 1)
 pass "rang at $(date -d "@$first" '+%T.%N') with its command run"
 wait_for 20 recording_has_sound || fail "the alarm's sound was not heard"
 pass "sound heard"
@@ -46,7 +41,7 @@ faketime_set "$(date -d "@$(( ${first%.*} + 290 ))" '+%F %T')"
 ring=$(wait_window 40 "Wake up") || fail "the snoozed alarm did not ring again"
 stamp_between "$fired" 2 "$(awk -v f="$first" 'BEGIN { printf "%.3f", f + 301 }')" \
     "$(awk -v s="$snoozed_at" 'BEGIN { printf "%.3f", s + 303 }')"
-second=$STAMP
+second=$(nth_stamp "$fired" 2)
 pass "snooze 5 minutes rang again after $(awk -v a="$first" -v b="$second" 'BEGIN { printf "%.1f", b - a }') s"
 xdotool windowactivate --sync "$ring" key --clearmodifiers alt+F4
 wait_for 10 no_window "Wake up" || fail "the ring window did not close"

@@ -33,7 +33,7 @@ make_tone "$work/chime.flac" 3 || fail "fixture"
 faketime_start "2027-01-03 10:15:00" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID
+app=$SPAWNED_PID
 icon=$(wait_tray_icon 30 dorvell) || fail "no tray icon"
 
 tray_icon_click "$icon" 1 double

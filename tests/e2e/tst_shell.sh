@@ -99,18 +99,13 @@ pactl info | grep -q '^Server Name: PulseAudio (on PipeWire' || fail "the sound 
 work=$SESSION_DIR/work
 make_tone "$work/tone.ogg" 3 || fail "fixture"
 fired=$work/fired.txt
-{
-    ini_general wake later
-    ini_alarm wake type=4 enabled=true "name=Wake up" "message=Time to get up" \
-        time=2027-01-04T07:00:00 "file_name=$work/tone.ogg" "command_line=$(stamp_command "$fired")"
-    ini_alarm later type=1 enabled=true name=Dentist time=2030-05-06T10:00:00
-} >"$work/dorvell.ini"
+ini_wake_and_dentist "$work/tone.ogg" "$fired" enabled=true >"$work/dorvell.ini"
 
 faketime_start "2027-01-04 06:00:00" || fail "faketime"
 cd "$work" || exit 1
 # Started as the autostart entry starts it: in the tray only.
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID pid=$PROGRAM_PID
+app=$SPAWNED_PID pid=$SPAWNED_PID
 
 # ---------------------------------------------------------------- the tray, the list
 # open_list: the desktop's own way to the list, and the list is shown.
@@ -185,7 +180,7 @@ record_start "$SESSION_DIR/sound.wav" || fail "recording"
 faketime_set "2027-01-04 06:59:57" || fail "faketime_set"
 wait_for 30 shown "Wake up" || fail "no ring window"
 stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:00')" "$(epoch '2027-01-04 07:00:05')"
-pass "the ring window opened at $(show_time "$STAMP")"
+pass "the ring window opened at $(show_time "$(nth_stamp "$fired" 1)")"
 wait_for 20 on_top_focused "Wake up" ||
     fail "the ring window is not on top and focused: $(shell_windows | tail -n2 | tr '\n' '|')"
 pass "the ring window is on top of the other program's window and has the focus"

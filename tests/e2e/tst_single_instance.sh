@@ -17,7 +17,8 @@
 set -u
 program=$(realpath "$1")
 SESSION_TRAY=none
-source "$(dirname "$0")/../support/session.sh"
+support=$(cd "$(dirname "$0")/../support" && pwd)
+source "$support/session.sh"
 DRIVER_LOGS=('*')
 
 title=$(title_pattern "$LIST_TITLE")
@@ -35,11 +36,9 @@ start() {
     local name=$1 folder=$2; shift 2
     session_spawn "$name" bash -c 'cd "$1" && shift && exec "$@"' - "$folder" "$program" "$@"
 }
-# second <folder>: a second start there, in the foreground; its output in $out, status in $rc.
-second() {
-    out=$(cd "$1" && timeout 60 "$program" 2>"$SESSION_DIR/second.err")
-    rc=$?
-}
+# second <folder>: a second start there, in the foreground; prints what it said and ends with
+# its status (what it wrote to stderr is in $SESSION_DIR/second.err).
+second() { (cd "$1" && timeout 60 "$program" 2>"$SESSION_DIR/second.err"); }
 alive() { session_alive "$1"; }
 snapshot() { stat -c '%s %Y %i' "$1"; md5sum <"$1"; }
 
@@ -64,7 +63,8 @@ wait_for 10 grep -q '^\[main_widget\]' "$work/a/dorvell.ini" || fail "closing th
 
 # A second start for the same file, through another name of the folder.
 before=$(snapshot "$work/a/dorvell.ini")
-second "$work/a-link"
+out=$(second "$work/a-link")
+rc=$?
 (( rc == 0 )) || fail "the second start ended with $rc: $out $(cat "$SESSION_DIR/second.err")"
 [[ $(wc -l <<<"$out") == 1 && $out == *"already running"*"$work/a/dorvell.ini"* ]] ||
     fail "the second start said: '$out'"
@@ -87,22 +87,10 @@ wait_for 10 lists_are 0 || fail "the other folder's list stayed"
 lock=$work/a/dorvell.ini.running
 socket=$(head -n1 "$lock")
 [[ -S $socket && $socket == "$XDG_RUNTIME_DIR"/* ]] || fail "no socket in the runtime folder: '$socket'"
-"$SESSION_PYTHON" - "$socket" <<'EOF' || fail "could not talk to the socket"
-import os, socket, sys
-silent = socket.socket(socket.AF_UNIX)
-silent.connect(sys.argv[1])
-for junk in (os.urandom(4096), b"show", b"shows\n", b"\n", b"show\nshow\n" * 100):
-    s = socket.socket(socket.AF_UNIX)
-    s.connect(sys.argv[1])
-    s.sendall(junk)
-    s.shutdown(socket.SHUT_WR)
-    s.settimeout(10)
-    answer = s.recv(100)
-    if answer:
-        sys.exit("answered %r to %r" % (answer, junk[:20]))
-EOF
+"$SESSION_PYTHON" "$support/socket_junk.py" "$socket" || fail "could not talk to the socket"
 lists_are 0 || fail "garbage on the socket opened the list"
-second "$work/a"
+out=$(second "$work/a")
+rc=$?
 (( rc == 0 )) && wait_for 20 lists_are 1 || fail "after garbage a second start was not served ($rc)"
 pass "garbage and silent connections are dropped unanswered; the next start is served"
 close_lists || fail "the list did not close"
@@ -214,24 +202,7 @@ hostile=$SESSION_DIR/hostile
 mkdir -m 777 "$hostile" && chown nobody:nogroup "$hostile"
 mkdir "$work/h"
 name=dorvell-$(printf '%s' "$work/h/dorvell.ini" | sha256sum | cut -c1-24)
-cat >"$hostile/plant.py" <<'PLANT'
-import os, socket, sys
-folder, name = sys.argv[1], sys.argv[2]
-server = socket.socket(socket.AF_UNIX)
-server.bind(os.path.join(folder, name + ".socket"))
-os.chmod(os.path.join(folder, name + ".socket"), 0o777)
-server.listen(8)
-with open(os.path.join(folder, name + ".lock"), "w") as lock:
-    lock.write("%d\ndorvell\nelsewhere\n" % os.getpid())
-os.chmod(os.path.join(folder, name + ".lock"), 0o666)
-open(os.path.join(folder, "ready"), "w").close()
-while True:
-    client, _ = server.accept()
-    with open(os.path.join(folder, "asked"), "a") as asked:
-        asked.write("asked\n")
-    client.sendall(b"shown\n")
-    client.close()
-PLANT
+cp "$support/plant_lock.py" "$hostile/plant.py"
 session_spawn planter setpriv --reuid=nobody --regid=nogroup --clear-groups \
     /usr/bin/python3 "$hostile/plant.py" "$hostile" "$name"
 wait_for 10 test -e "$hostile/ready" || fail "the other account could not plant its lock and socket"

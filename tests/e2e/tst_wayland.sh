@@ -35,7 +35,7 @@ faketime_start "2027-01-04 06:59:55" || fail "faketime"
 record_start "$SESSION_DIR/sound.wav" || fail "recording"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
-app=$PROGRAM_PID pid=$PROGRAM_PID
+app=$SPAWNED_PID pid=$SPAWNED_PID
 
 wait_for 30 sni_item_of "$pid" || fail "the tray icon was not registered with swaybar"
 item=$(sni_item_of "$pid")
@@ -44,7 +44,7 @@ pass "tray icon served over D-Bus and registered with swaybar ($item)"
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "no ring window on Wayland"
 # One to two seconds after 07:00:00.
 stamp_between "$fired" 1 "$(epoch '2027-01-04 07:00:01')" "$(epoch '2027-01-04 07:00:04')"
-pass "the ring window opened at $(show_time "$STAMP")"
+pass "the ring window opened at $(show_time "$(nth_stamp "$fired" 1)")"
 wait_for 20 recording_has_sound || fail "the alarm's sound was not heard through PipeWire"
 pass "sound heard through PipeWire"
 record_stop
@@ -56,7 +56,7 @@ wait_for 10 window_gone "Wake up" "$pid" || fail "the ring window did not close 
 faketime_set "2027-01-05 06:59:57" || fail "faketime_set"
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "the daily alarm did not ring the next day"
 stamp_between "$fired" 2 "$(epoch '2027-01-05 07:00:01')" "$(epoch '2027-01-05 07:00:04')"
-pass "closed through the compositor, it rang next at $(show_time "$STAMP")"
+pass "closed through the compositor, it rang next at $(show_time "$(nth_stamp "$fired" 2)")"
 swaymsg "[con_id=$ring] kill" >/dev/null || fail "swaymsg kill"
 wait_for 10 window_gone "Wake up" "$pid" || fail "the ring window did not close on request"
 

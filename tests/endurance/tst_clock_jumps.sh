@@ -67,7 +67,7 @@ close_all() {
 faketime_start "2027-01-04 06:00:40" || fail "faketime"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
-pid=$PROGRAM_PID
+pid=$SPAWNED_PID
 wait_tray_icon 60 dorvell >/dev/null || fail "no tray icon"
 
 # ---------------------------------------------------------------- a day forward

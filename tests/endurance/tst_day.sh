@@ -56,7 +56,7 @@ snooze_ring() { case $1 in minute) (( $2 == 20 )) ;; *) (( $2 == 1 )) ;; esac; }
 faketime_start_fast "$start" "$speed" || fail "fake clock"
 cd "$work" || exit 1
 session_spawn_program dorvell "$program"
-pid=$PROGRAM_PID
+pid=$SPAWNED_PID
 program_now() { faketime_program_now "$pid"; }
 wait_for 30 faketime_program_clock_ready "$pid" || fail "the program's fake clock did not start"
 wait_tray_icon 60 dorvell >/dev/null || fail "no tray icon"

@@ -11,7 +11,8 @@
 #   tst_signals.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-source "$(dirname "$0")/../support/session.sh"
+support=$(cd "$(dirname "$0")/../support" && pwd)
+source "$support/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 session_start || fail "desktop session"
@@ -26,14 +27,7 @@ fresh_ini() {
     } >"$ini"
 }
 # record <key> <field>: the value stored in dorvell.ini.
-record() {
-    "$SESSION_PYTHON" - "$ini" "alarm_$1" "$2" <<'EOF'
-import configparser, sys
-parser = configparser.RawConfigParser(strict=False)
-parser.read(sys.argv[1])
-print(parser.get(sys.argv[2], sys.argv[3], fallback="<none>"))
-EOF
-}
+record() { "$SESSION_PYTHON" "$support/ini_value.py" "$ini" "alarm_$1" "$2"; }
 expect_record() { # expect_record <key> <field> <value> <when>
     local value
     value=$(record "$1" "$2")
@@ -58,7 +52,7 @@ cd "$work" || exit 1
 # ---------------------------------------------------------------- SIGTERM over the editor
 fresh_ini
 session_spawn_program dorvell "$program"
-pid=$PROGRAM_PID
+pid=$SPAWNED_PID
 open_list
 # Space switches the current alarm, the first one, off; nothing is written yet.
 keys space
@@ -79,7 +73,7 @@ pass "SIGTERM with the editor open: 0, the list's change saved, the editor's not
 # ---------------------------------------------------------------- SIGHUP over the add dialog
 fresh_ini
 session_spawn_program dorvell "$program"
-pid=$PROGRAM_PID
+pid=$SPAWNED_PID
 open_list
 keys alt+e
 editor=$(wait_window 20 "Alarm...") || fail "alt+e did not open the editor"
@@ -105,7 +99,7 @@ pass "SIGHUP with the add dialog open: 0, the accepted edit saved, the new alarm
 fresh_ini
 faketime_set "2027-03-10 06:59:57" || fail "faketime"
 session_spawn_program dorvell "$program"
-pid=$PROGRAM_PID
+pid=$SPAWNED_PID
 wait_window 30 Alpha >/dev/null || fail "the daily alarm did not ring at 07:00"
 open_list
 keys space

@@ -5,7 +5,8 @@
 # shellcheck shell=bash
 # The small helpers every test script of the real program uses: reporting, waiting, time,
 # the program's process, and writing alarms into an INI file. tests/support/session.sh (the
-# private desktop) sources this file; a script without a desktop sources it alone.
+# private desktop) sources this file; a script without a desktop sources it alone. Reporting
+# is in report.sh beside it, the INI file and the stamps in ini.sh; this file sources both.
 #
 #   source tests/support/driver.sh
 #
@@ -39,68 +40,28 @@
 #     ini_ringing_alarm <id> <type> <name> <time> <folder> [key=value...]
 #                                 an enabled alarm whose message is "<name> is ringing" and
 #                                 whose command stamps <folder>/fired-<id>.txt
+#     ini_wake_and_dentist <sound file> <stamp file> [key=value...]
+#                                 the usual two alarms: "Wake up" every day at 07:00 from
+#                                 2027-01-04 with that sound and a command stamping that file,
+#                                 and "Dentist" on 2030-05-06 (with the keys given)
 #     stamp_command <file>        a command line that appends the time it runs at to <file>
 #     stamp_count <file>  stamped <file> <n>  nth_stamp <file> <n>   reading such a file
 #     stamp_between <file> <n> <low> <high>  wait for the n-th stamp and check that it falls
-#                                 in [low, high) (seconds); it is left in $STAMP
+#                                 in [low, high) (seconds); nth_stamp reads it back
 
 [[ -n ${_DRIVER_LOADED:-} ]] && return 0
 _DRIVER_LOADED=1
 
-_DRIVER_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-_DRIVER_SCRIPT=$(basename "$0" .sh)
-_DRIVER_FAILURES=0
-DRIVER_LOGS=(dorvell)
+_DRIVER_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+_DRIVER_ROOT=$(cd "$_DRIVER_SUPPORT/../.." && pwd)
+source "$_DRIVER_SUPPORT/report.sh"
+source "$_DRIVER_SUPPORT/ini.sh"
 
 if [[ -z ${DORVELL_VERSION:-} ]]; then
     DORVELL_VERSION=$(sed -n 's/^project(dorvell VERSION \([0-9.]*\).*/\1/p' "$_DRIVER_ROOT/CMakeLists.txt")
 fi
 export DORVELL_VERSION
 LIST_TITLE="Dorvell v$DORVELL_VERSION"
-
-# ---------------------------------------------------------------- reporting
-
-pass() { echo "ok: $*"; }
-
-_driver_keep_evidence() {
-    local keep=${TMPDIR:-/tmp}/dorvell-$_DRIVER_SCRIPT-failure name log
-    rm -rf "$keep" && mkdir -p "$keep"
-    [[ -n ${DISPLAY:-} ]] && import -window root "$keep/screen.png" 2>/dev/null
-    cp -r "$SESSION_DIR/work" "$SESSION_DIR/log" "$keep/" 2>/dev/null
-    cp "$SESSION_DIR"/*.tsv "$keep/" 2>/dev/null
-    echo "screenshot, files and logs kept in $keep" >&2
-    for name in "${DRIVER_LOGS[@]}"; do
-        for log in "$SESSION_DIR"/log/$name.log; do
-            [[ -f $log ]] || continue
-            echo "--- $(basename "$log") (last 60 lines)" >&2
-            tail -n 60 "$log" >&2
-        done
-    done
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -n ${SESSION_DIR:-} ]] && _driver_keep_evidence
-    declare -F driver_on_failure >/dev/null && driver_on_failure >&2
-    exit 1
-}
-
-fail_later() {
-    echo "FAIL: $*" >&2
-    _DRIVER_FAILURES=$(( _DRIVER_FAILURES + 1 ))
-}
-
-# The number of fail_later calls so far.
-failures() { echo "$_DRIVER_FAILURES"; }
-
-finish() {
-    if (( _DRIVER_FAILURES )); then
-        echo "$_DRIVER_FAILURES check(s) failed"
-        exit 1
-    fi
-    echo "all passed"
-    exit 0
-}
 
 # ---------------------------------------------------------------- waiting
 
@@ -160,36 +121,4 @@ lasting_zombies() {
     (( ${#seen[@]} )) || return 0
     wait_for 10 _driver_all_reaped "${seen[@]}" 2>/dev/null && return 0
     zombie_children "$1" | grep -wFf <(printf '%s\n' "${seen[@]}")
-}
-
-# ---------------------------------------------------------------- alarms in an INI file
-
-ini_general() {
-    local IFS=,
-    printf '[General]\nalarm_ids=%s\n' "$(printf '%s' "$*" | sed 's/,/, /g')"
-}
-
-ini_alarm() {
-    local id=$1; shift
-    printf '\n[alarm_%s]\n' "$id"
-    printf '%s\n' "$@"
-}
-
-ini_ringing_alarm() {
-    local id=$1 type=$2 name=$3 time=$4 folder=$5
-    shift 5
-    ini_alarm "$id" "type=$type" enabled=true "name=$name" "message=$name is ringing" \
-        "time=$time" "$@" "command_line=$(stamp_command "$folder/fired-$id.txt")"
-}
-
-stamp_command() { printf "date '+%%s.%%N' >> '%s'" "$1"; }
-stamp_count() { [[ -f $1 ]] && wc -l <"$1" || echo 0; }
-stamped() { (( $(stamp_count "$1") >= $2 )); }
-nth_stamp() { sed -n "${2}p" "$1"; }
-
-stamp_between() {
-    wait_for 10 stamped "$1" "$2" || fail "the alarm's command did not run (stamp $2 of $1)"
-    STAMP=$(nth_stamp "$1" "$2")
-    between "$STAMP" "$3" "$4" ||
-        fail "stamp $2 at $(show_time "$STAMP") is not in [$(show_time "$3"), $(show_time "$4"))"
 }

@@ -6,10 +6,11 @@
 # The private desktop the tests run the real program on: a session bus, a display with a
 # window manager and a tray host, a sound server with a null sink to record from, and a fake
 # wall clock. Sources tests/support/driver.sh (reporting, waiting, INI alarms) and its own
-# parts: session_display.sh (X11, the tray hosts, sway, windows), session_shells.sh with
-# session_gnome.sh and session_plasma.sh (GNOME Shell and KDE Plasma on Wayland),
-# session_sound.sh (PulseAudio, PipeWire, recording), session_clock.sh (libfaketime) and
-# session_notify.sh (notification servers).
+# parts in tests/support/session/: processes.sh (starting, awaiting and stopping processes),
+# bus.sh (the session bus, the tray over D-Bus, accessibility), display.sh (X11, the tray
+# hosts, sway, windows), shells.sh with gnome.sh and plasma.sh (GNOME Shell and KDE Plasma on
+# Wayland), sound.sh (PulseAudio, PipeWire, recording), clock.sh (libfaketime) and notify.sh
+# (notification servers). This file starts and stops the whole.
 #
 #   source tests/support/session.sh
 #   session_start            # D-Bus + Xvfb + openbox + trayer + PulseAudio
@@ -58,12 +59,14 @@
 #   tray         tray_icon_window <name>  wait_tray_icon <timeout_s> <name>
 #                tray_icon_click <id> <button> [double]  xfce_panel_item_point <n>
 #   D-Bus        dbus_has_name <name>  sni_host_registered  sni_item_of <pid>
+#                session_bus_config <file> [<service folder>]   a bus's settings, as the session's
 #                sni <activate|menu|menu-click> <item> [entry]   (tests/support/sni.py)
 #   Wayland      sway_window <title> [pid]  wait_sway_window <timeout_s> <title> [pid]
+#                sway_app_window <app id>  sway_node <id> <field>   (session/sway_tree.py)
 #   GNOME        gnome <command...>   its windows, stacking and focus, real clicks through
-#                                     its remote desktop interface (tests/support/gnome.py)
+#                                     its remote desktop interface (tests/support/session/gnome.py)
 #   Plasma       kwin <command...>    its windows, stacking and focus through KWin's
-#                                     scripting (tests/support/kwin.py)
+#                                     scripting (tests/support/session/kwin.py)
 #   notifications session_start_notifyd (X11)  session_start_mako [option=value...] (sway)
 #                session_stop_notifications  notification_capabilities
 #                notifications_watch  (every call and signal, in $SESSION_NOTIFY_WATCH)
@@ -75,22 +78,26 @@
 #   fake clock   faketime_start <time>  faketime_start_fast <time> <speed>  faketime_set <time>
 #                faketime_run <command...>  faketime_now  faketime_program_now <pid>
 #                faketime_program_clock_ready <pid>  faketime_forget <pid>
-#   variables    SESSION_DIR  SESSION_PYTHON  SESSION_SINK  SESSION_RECORD_FILE  SPAWNED_PID
-#                PROGRAM_PID (of session_spawn_program)  SESSION_TRAYER_PID  FAKETIME_LIB
-#                SESSION_NOTIFY_PID  SESSION_NOTIFY_WATCH
+#   variables    SESSION_DIR  SESSION_PYTHON  SESSION_SINK  SESSION_RECORD_FILE
+#                SPAWNED_PID (of session_spawn and session_spawn_program: the process must be
+#                a child of the test's own shell, so the pid cannot be printed from $(...))
+#                SESSION_TRAYER_PID  FAKETIME_LIB  SESSION_NOTIFY_PID  SESSION_NOTIFY_WATCH
 
 [[ -n ${_SESSION_LOADED:-} ]] && return 0
 _SESSION_LOADED=1
 _SESSION_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+_SESSION_PARTS=$_SESSION_SUPPORT/session
 source "$_SESSION_SUPPORT/driver.sh"
 # The session's parts; each is sourced here only.
-source "$_SESSION_SUPPORT/session_display.sh"
-source "$_SESSION_SUPPORT/session_shells.sh"
-source "$_SESSION_SUPPORT/session_gnome.sh"
-source "$_SESSION_SUPPORT/session_plasma.sh"
-source "$_SESSION_SUPPORT/session_sound.sh"
-source "$_SESSION_SUPPORT/session_clock.sh"
-source "$_SESSION_SUPPORT/session_notify.sh"
+source "$_SESSION_PARTS/processes.sh"
+source "$_SESSION_PARTS/bus.sh"
+source "$_SESSION_PARTS/display.sh"
+source "$_SESSION_PARTS/shells.sh"
+source "$_SESSION_PARTS/gnome.sh"
+source "$_SESSION_PARTS/plasma.sh"
+source "$_SESSION_PARTS/sound.sh"
+source "$_SESSION_PARTS/clock.sh"
+source "$_SESSION_PARTS/notify.sh"
 
 SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
 SESSION_TRAY=${SESSION_TRAY:-trayer}
@@ -107,54 +114,9 @@ SPAWNED_PID=              # pid of the last session_spawn
 # Debian's own python starts far faster than a pyenv shim on PATH.
 SESSION_PYTHON=${SESSION_PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
 
-# ---------------------------------------------------------------- helpers
+# ---------------------------------------------------------------- the session's environment
 
 _session_log() { printf 'session: %s\n' "$*" >&2; }
-
-# True while the process exists and has not exited (a zombie counts as gone).
-session_alive() {
-    local state
-    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-    [[ -n $state && $state != Z* ]]
-}
-
-_session_dead() { ! session_alive "$1"; }
-
-session_descendants() {
-    local child
-    for child in $(pgrep -P "$1" 2>/dev/null); do
-        session_descendants "$child"
-        printf '%s\n' "$child"
-    done
-}
-
-# Bash reaps finished background jobs by itself, so a recorded pid may by
-# now belong to someone else: only touch it while it is still our child.
-_session_our_child() {
-    local ppid
-    ppid=$(ps -o ppid= -p "$1" 2>/dev/null) || return 1
-    (( ppid == BASHPID ))
-}
-
-# Stop a process and whatever it spawned, deepest first so that each parent
-# is still there to reap its children (an orphan lingers as a zombie):
-# TERM, then KILL after a grace period.
-_session_kill_tree() {
-    local pid=$1 p
-    local -a tree
-    _session_our_child "$pid" || { wait "$pid" 2>/dev/null || true; return 0; }
-    mapfile -t tree < <(session_descendants "$pid")
-    tree+=("$pid")
-    for p in "${tree[@]}"; do
-        kill -TERM "$p" 2>/dev/null || true
-        if ! wait_for 10 _session_dead "$p" 2>/dev/null; then
-            _session_log "pid $p ignored TERM, killing"
-            kill -KILL "$p" 2>/dev/null || true
-        fi
-        faketime_forget "$p"
-    done
-    wait "$pid" 2>/dev/null || true
-}
 
 _session_setenv() {
     local name=$1 value=$2
@@ -184,129 +146,6 @@ _session_restore_env() {
         fi
     done
     SESSION_SAVED_ENV=()
-}
-
-# _session_bg <logname> <command...>: start a tracked background process.
-_session_bg() {
-    local name=$1; shift
-    "$@" >"$SESSION_DIR/log/$name.log" 2>&1 &
-    SESSION_PIDS+=("$!")
-    SPAWNED_PID=$!
-}
-
-_session_ready_or_dead() {
-    local pid=$1; shift
-    "$@" || _session_dead "$pid"
-}
-
-# _session_await <name> <pid> <command...>: wait until the freshly started
-# process <name> is ready, i.e. the command succeeds; give up early if it dies.
-_session_await() {
-    local name=$1 pid=$2; shift 2
-    if wait_for "$SESSION_TIMEOUT" _session_ready_or_dead "$pid" "$@" &&
-       session_alive "$pid" && "$@"; then
-        return 0
-    fi
-    _session_log "$name did not come up; its log:"
-    cat "$SESSION_DIR/log/$name.log" >&2
-    return 1
-}
-
-# ---------------------------------------------------------------- D-Bus
-
-# A private session bus: Qt and libpulse would otherwise look for the
-# user's bus, or autolaunch one that outlives the test. It is the standard
-# session bus, open to every user: sway refuses to run as root and so runs as
-# another user here, and its bar must reach the program's tray icon.
-# Its own service folder comes first: there the notification server that D-Bus starts on
-# demand is one that fails at once, so that a test meets only the server it started itself
-# (or, through session_offer_notifications_on_demand, the one it offers), never whichever
-# desktop's server happens to be installed.
-_session_start_dbus() {
-    local addr="unix:path=$SESSION_DIR/bus"
-    SESSION_BUS_SERVICES=$SESSION_DIR/bus-services
-    mkdir -p "$SESSION_BUS_SERVICES"
-    _session_bus_service org.freedesktop.Notifications /bin/false
-    cat >"$SESSION_DIR/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <servicedir>$SESSION_BUS_SERVICES</servicedir>
-  <include>/usr/share/dbus-1/session.conf</include>
-  <policy context="default">
-    <allow user="*"/>
-  </policy>
-</busconfig>
-EOF
-    _session_bg dbus dbus-daemon --config-file="$SESSION_DIR/bus.conf" --nofork --nopidfile \
-        --address="$addr"
-    _session_await dbus "$SPAWNED_PID" test -S "$SESSION_DIR/bus" || return 1
-    _session_setenv DBUS_SESSION_BUS_ADDRESS "$addr"
-}
-
-# _session_bus_service <name> <command...>: what the session bus starts when <name> is asked
-# for and nobody owns it.
-_session_bus_service() {
-    local name=$1
-    shift
-    printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$*" \
-        >"$SESSION_BUS_SERVICES/$name.service.new"
-    mv "$SESSION_BUS_SERVICES/$name.service.new" "$SESSION_BUS_SERVICES/$name.service"
-}
-
-# dbus_has_name <name>: true while someone owns the name on the session bus.
-dbus_has_name() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
-}
-
-# sni <activate|menu|menu-click> <item> [entry]: act on a StatusNotifierItem as a tray host does.
-sni() { "$SESSION_PYTHON" "$_SESSION_SUPPORT/sni.py" "$@"; }
-
-# True once a StatusNotifierItem host has registered with the session's watcher.
-sni_host_registered() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-        string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered \
-        2>/dev/null | grep -q 'boolean true'
-}
-
-# sni_item_of <pid>: print the bus name of the StatusNotifierItem that the
-# process serves and the watcher lists; fails while there is none. Watchers list an item by
-# the name it registered with, or (Plasma's) as "<its unique name>/StatusNotifierItem".
-sni_item_of() {
-    local items name
-    items=$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-        string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems \
-        2>/dev/null) || return 1
-    grep -o "org\.kde\.StatusNotifierItem-$1-[0-9]*" <<<"$items" | head -n1 | grep . && return 0
-    for name in $(grep -o '":[0-9.]*/' <<<"$items" | tr -d '"/'); do
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-            grep -qx "   uint32 $1" && { printf '%s\n' "$name"; return 0; }
-    done
-    return 1
-}
-
-# ---------------------------------------------------------------- accessibility
-
-# Asked without D-Bus activation, which would start a second launcher of its own.
-_atspi_bus_ready() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q 'boolean true' &&
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'
-}
-
-# session_start_atspi: the accessibility bus (AT-SPI) on the private session bus, as a
-# desktop with a screen reader has it; programs started afterwards can join it.
-session_start_atspi() {
-    local launcher=${ATSPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
-    [[ -x $launcher ]] || { _session_log "no $launcher (apt-get install at-spi2-core)"; return 1; }
-    _session_bg atspi "$launcher" --launch-immediately --a11y=1
-    _session_await atspi "$SPAWNED_PID" _atspi_bus_ready
 }
 
 # ---------------------------------------------------------------- session
@@ -393,60 +232,4 @@ session_stop() {
     fi
     SESSION_DIR=
     trap - EXIT INT TERM
-}
-
-# session_spawn <name> <command...>: run a program in the background, output
-# in $SESSION_DIR/log/<name>.log; its pid is left in $SPAWNED_PID.
-session_spawn() {
-    _session_bg "$@"
-}
-
-# session_spawn_program <name> <command...>: start the program as a direct child of this
-# shell (env hands over to it), so that its pid, left in $PROGRAM_PID and $SPAWNED_PID, is the
-# one to signal and wait for. Once faketime_start ran, it runs on the fake clock: libfaketime
-# comes first in LD_PRELOAD, before anything already preloaded (a sanitizer's runtime).
-session_spawn_program() {
-    local name=$1; shift
-    if [[ -n ${FAKETIME_TIMESTAMP_FILE:-} ]]; then
-        _session_bg "$name" env LD_PRELOAD="$FAKETIME_LIB${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
-    else
-        _session_bg "$name" "$@"
-    fi
-    PROGRAM_PID=$SPAWNED_PID
-}
-
-# session_program_pid <spawned pid> <program>: print the pid of the process
-# that runs <program>: the spawned process itself or one of its descendants
-# (faketime_run, for one, starts it in a subshell).
-session_program_pid() {
-    local p want
-    want=$(realpath "$2")
-    for p in "$1" $(session_descendants "$1"); do
-        [[ $(readlink "/proc/$p/exe" 2>/dev/null) == "$want" ]] && { printf '%s\n' "$p"; return 0; }
-    done
-    return 1
-}
-
-# session_kill <pid>: stop a spawned program (TERM, then KILL) and its children.
-session_kill() {
-    _session_kill_tree "$1"
-}
-
-# session_wait_exit <timeout_s> <pid>: wait for a spawned program to end and
-# return its exit status (124 if it is still running at the deadline).
-session_wait_exit() {
-    local timeout=$1 pid=$2 rc=0
-    wait_for "$timeout" _session_dead "$pid" || return 124
-    wait "$pid" || rc=$?
-    faketime_forget "$pid"
-    return "$rc"
-}
-
-# expect_clean_exit <timeout_s> <pid> <when>: the program ends with status 0 in time, or the
-# test fails saying "the program ended with <status> <when>".
-expect_clean_exit() {
-    local status
-    session_wait_exit "$1" "$2"
-    status=$?
-    (( status == 0 )) || fail "the program ended with $status $3"
 }

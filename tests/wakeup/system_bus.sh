@@ -15,16 +15,7 @@
 SYSTEM_BUS_PYTHON=/usr/bin/python3
 
 system_bus_start() {
-    cat >"$SESSION_DIR/system_bus.conf" <<'CONF'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <include>/usr/share/dbus-1/session.conf</include>
-  <policy context="default">
-    <allow user="*"/>
-  </policy>
-</busconfig>
-CONF
+    session_bus_config "$SESSION_DIR/system_bus.conf"
     session_spawn system_bus dbus-daemon --config-file="$SESSION_DIR/system_bus.conf" --nofork \
         --nopidfile --address="unix:path=$SESSION_DIR/system_bus"
     wait_for 10 test -S "$SESSION_DIR/system_bus" || return 1

@@ -30,7 +30,7 @@ faketime_start "2027-03-10 12:00:00" || fail "faketime"
     ini_ringing_alarm two 1 Two 2027-03-10T12:20:00 "$work"
 } >dorvell.ini
 session_spawn_program dorvell "$program"
-pid=$PROGRAM_PID
+pid=$SPAWNED_PID
 wait_tray_icon 60 dorvell >/dev/null || fail "no tray icon"
 # The program is on the system bus once it listens to logind.
 wait_for 20 system_bus_has_pid "$pid" || fail "the program did not join the system bus"
@@ -39,7 +39,7 @@ resumed=$(faketime_now)
 logind_resumed || fail "PrepareForSleep(false)"
 for id in one two; do
     stamp_between "$work/fired-$id.txt" 1 "$resumed" "$(awk -v t="$resumed" 'BEGIN { printf "%.6f", t + 15 }')"
-    pass "$id rang $(awk -v s="$STAMP" -v t="$resumed" 'BEGIN { printf "%.3f", s - t }') s after the resume"
+    pass "$id rang $(awk -v s="$(nth_stamp "$work/fired-$id.txt" 1)" -v t="$resumed" 'BEGIN { printf "%.3f", s - t }') s after the resume"
 done
 # Later ticks and a second resume ring nothing again while the windows are open.
 logind_resumed || fail "a second PrepareForSleep(false)"

@@ -5,7 +5,7 @@
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: GNOME Shell on Wayland, headless on a
 # virtual monitor, with X11 programs on its Xwayland; with or without the AppIndicator
-# extension as its tray. The windows on it are read and clicked through tests/support/gnome.py.
+# extension as its tray. The windows on it are read and clicked through gnome.py beside this file.
 # Tests source session.sh, never this file; what they may call is listed there.
 
 # The shell's introspection (Eval) is closed unless the shell runs in unsafe mode; this
@@ -49,8 +49,8 @@ EOF
     _session_setenv GSETTINGS_BACKEND keyfile
 }
 
-# gnome <command...>: tests/support/gnome.py against the session's shell.
-gnome() { "$SESSION_PYTHON" "$_SESSION_SUPPORT/gnome.py" "$@"; }
+# gnome <command...>: session/gnome.py against the session's shell.
+gnome() { "$SESSION_PYTHON" "$_SESSION_PARTS/gnome.py" "$@"; }
 
 _gnome_shell_ready() {
     dbus_has_name org.gnome.Shell && dbus_has_name org.gnome.Mutter.RemoteDesktop &&

@@ -4,8 +4,8 @@
 
 # shellcheck shell=bash
 # Part of tests/support/session.sh, which sources it: what the full desktop shells, GNOME Shell
-# (session_gnome.sh) and KDE Plasma (session_plasma.sh), share: the session's variables as their
-# login sets them, a private system bus, and the X display numbers their Xwayland takes.
+# (gnome.sh) and KDE Plasma (plasma.sh), share: the session's variables as their login sets
+# them, a private system bus, and the X display numbers their Xwayland takes.
 # Tests source session.sh, never this file; what they may call is listed there.
 
 # _session_start_shell_env <XDG_CURRENT_DESKTOP> <XDG_SESSION_DESKTOP>: a Wayland session of

@@ -3,31 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: the display: Xvfb with openbox and a tray host (trayer or the XFCE panel), or sway on
-# Wayland, and the windows on it.
+# Part of tests/support/session.sh, which sources it: the display: Xvfb with openbox and a tray
+# host (trayer or the XFCE panel), or sway on Wayland, and the windows on it.
 # Tests source session.sh, never this file; what they may call is listed there.
 
 # ---------------------------------------------------------------- X11
 
 # Prints the window id (decimal) owning an X selection, 0 when unowned.
-x_selection_owner() {
-    "$SESSION_PYTHON" - "$1" <<'EOF'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XGetSelectionOwner.restype = ctypes.c_ulong
-x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-dpy = x.XOpenDisplay(None)
-if not dpy:
-    sys.exit(2)
-print(x.XGetSelectionOwner(dpy, x.XInternAtom(dpy, sys.argv[1].encode(), 0)))
-x.XCloseDisplay(dpy)
-EOF
-}
+x_selection_owner() { "$SESSION_PYTHON" "$_SESSION_PARTS/x_selection_owner.py" "$1"; }
 
 _window_pid() {
     xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.*= \([0-9]\+\)$/\1/p'
@@ -212,20 +195,15 @@ EOF
 }
 
 # sway_window <title> [pid]: print the sway container id of a window titled exactly <title>.
-sway_window() {
-    swaymsg -t get_tree 2>/dev/null | "$SESSION_PYTHON" -c '
-import json, sys
-title, pid = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else ""
-def walk(node):
-    yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from walk(child)
-for node in walk(json.load(sys.stdin)):
-    if node.get("name") == title and node.get("pid") and (not pid or str(node["pid"]) == pid):
-        print(node["id"])
-        sys.exit(0)
-sys.exit(1)' "$@"
-}
+sway_window() { _sway_tree window "$@"; }
+
+# sway_app_window <app id>: print the container id of the first window of that Wayland app id.
+sway_app_window() { _sway_tree app "$1"; }
+
+# sway_node <id> <field>: print a field of the container with that id (JSON).
+sway_node() { _sway_tree field "$1" "$2"; }
+
+_sway_tree() { swaymsg -t get_tree 2>/dev/null | "$SESSION_PYTHON" "$_SESSION_PARTS/sway_tree.py" "$@"; }
 
 # wait_sway_window <timeout_s> <title> [pid]: wait for such a window, print its container id.
 wait_sway_window() {
@@ -272,7 +250,7 @@ x_window_count() { xdotool search --pid "$1" 2>/dev/null | wc -l; }
 # close_window <id>: close that very window as its title bar's close button does, wait for it
 # to go.
 close_window() {
-    "$SESSION_PYTHON" "$_SESSION_SUPPORT/x_close.py" "$1" || return 1
+    "$SESSION_PYTHON" "$_SESSION_PARTS/x_close.py" "$1" || return 1
     if ! wait_for 15 window_gone "$1"; then
         echo "window $1 stayed after the window manager was asked to close it" >&2
         return 1
