@@ -16,13 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <limits>
 
 namespace dorvell {
@@ -232,22 +230,16 @@ void Daemon::showMainWidget()
 
 void Daemon::quit()
 {
-    if (!mainWidget()->saveAlarms()) {
-        QMessageBox::warning(
-            nullptr, tr("Alarms not saved"),
-            tr("The alarms could not be written to \"%1\". Changes made since the last "
-               "successful save are lost when the program ends.")
-                .arg(mainWidget()->settingsFilePath()));
-    }
+    if (!mainWidget()->saveAlarms())
+        mainWidget()->reportFailedSave(SaveOccasion::ProgramEnds);
     QCoreApplication::quit();
 }
 
 void Daemon::quitOnSignal(int signalNumber)
 {
-    if (!mainWidget()->saveAlarms()) {
-        std::fprintf(stderr, "dorvell: signal %d: the alarms could not be written to \"%s\"\n",
-                     signalNumber, qPrintable(mainWidget()->settingsFilePath()));
-    }
+    if (!mainWidget()->saveAlarms())
+        mainWidget()->reportFailedSave(SaveOccasion::Unattended,
+                                       QStringLiteral("signal %1").arg(signalNumber));
     QCoreApplication::quit();
 }
 

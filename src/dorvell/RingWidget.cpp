@@ -9,6 +9,7 @@
 #include "RingNotification.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
+#include "Utility.h"
 #include "ui_RingWidget.h"
 
 #include <QApplication>
@@ -31,10 +32,10 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
     setAccessibleDescription(mAlarm->message());
 
     mSnoozeMenu = new QMenu(this);
-    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, &RingWidget::snooze10);
-    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, &RingWidget::snooze15);
-    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, &RingWidget::snooze30);
-    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, &RingWidget::snooze60);
+    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, [this] { snoozeMinutes(10); });
+    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, [this] { snoozeMinutes(15); });
+    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, [this] { snoozeMinutes(30); });
+    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, [this] { snoozeMinutes(60); });
     mSnoozeMenu->addAction(tr("More..."), this, &RingWidget::snoozeDialog);
 
     // Beside the window, for where the window is not seen at once; its actions are the
@@ -127,29 +128,14 @@ void RingWidget::snooze(int seconds)
     close();
 }
 
+void RingWidget::snoozeMinutes(int minutes)
+{
+    snooze(minutes * 60);
+}
+
 void RingWidget::on_snooze5Button_clicked()
 {
-    snooze(300);
-}
-
-void RingWidget::snooze10()
-{
-    snooze(600);
-}
-
-void RingWidget::snooze15()
-{
-    snooze(900);
-}
-
-void RingWidget::snooze30()
-{
-    snooze(1800);
-}
-
-void RingWidget::snooze60()
-{
-    snooze(3600);
+    snoozeMinutes(5);
 }
 
 void RingWidget::snoozeDialog()
@@ -158,8 +144,7 @@ void RingWidget::snoozeDialog()
     dialog.exec();
     if (dialog.result() != QDialog::Accepted)
         return;
-    const QTime length = dialog.snoozeTime().time();
-    snooze(length.hour() * 3600 + length.minute() * 60 + length.second());
+    snooze(durationSecs(dialog.snoozeTime().time()));
 }
 
 void RingWidget::on_moreButton_clicked()

@@ -42,15 +42,13 @@ protected:
 
 private slots:
     void on_snooze5Button_clicked();
-    void snooze10();
-    void snooze15();
-    void snooze30();
-    void snooze60();
     void snoozeDialog();
     void on_moreButton_clicked();
     void showSoundFailure(const QString &reason);
 
 private:
+    // One of the fixed lengths offered by the button and the menu.
+    void snoozeMinutes(int minutes);
     void snooze(int seconds);
     void runCommand() const;
 
