@@ -243,9 +243,19 @@ void Daemon::quitOnSignal(int signalNumber)
     QCoreApplication::quit();
 }
 
-void Daemon::commitData(QSessionManager &)
+// The session is ending (or taking a checkpoint). A failed save is told like Quit's where the
+// session manager lets the program ask the user, and on the standard error where it does not.
+void Daemon::commitData(QSessionManager &manager)
 {
-    mainWidget()->saveAlarms();
+    if (mainWidget()->saveAlarms())
+        return;
+    if (manager.allowsInteraction()) {
+        mainWidget()->reportFailedSave(SaveOccasion::ProgramEnds);
+        manager.release();
+    } else {
+        mainWidget()->reportFailedSave(SaveOccasion::Unattended,
+                                       QStringLiteral("end of the session"));
+    }
 }
 
 } // namespace dorvell
