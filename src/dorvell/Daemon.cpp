@@ -37,7 +37,7 @@ Daemon::Daemon(QSettings *settings)
     mTrayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
     mTrayIcon->setToolTip(tr("dorvell"));
     mTrayIcon->setVisible(true);
-    mTrayIconOnDBus = isTrayIconServedOverDBus();
+    checkTrayIcon(false);
 
     mTimer = new QTimer(this);
     mTimer->setTimerType(Qt::PreciseTimer);
@@ -209,14 +209,29 @@ void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
 // An XEmbed tray reports both clicks of a double-click as well; there only the double-click
 // opens the list. A StatusNotifierItem host reports its primary activation (a click) as a
 // trigger and never a double-click. Plasma's own tray integration registers the item only after
-// start-up, so an icon not yet known to be on D-Bus is asked after again on a click.
+// start-up, so an icon not yet known to be on D-Bus is asked after again on a click, and that
+// click opens the list once the bus says yes.
 void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::Trigger && !mTrayIconOnDBus)
-        mTrayIconOnDBus = isTrayIconServedOverDBus();
-    if (reason == QSystemTrayIcon::DoubleClick ||
-        (reason == QSystemTrayIcon::Trigger && mTrayIconOnDBus))
+    if (reason == QSystemTrayIcon::Trigger && !mTrayIconOnDBus) {
+        checkTrayIcon(true);
+        return;
+    }
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
         showMainWidget();
+}
+
+// Asked without waiting: the bus (or a tray host busy starting up) must not hold up start-up
+// or a click.
+void Daemon::checkTrayIcon(bool openListIfOnDBus)
+{
+    checkTrayIconServedOverDBus(this, [this, openListIfOnDBus](bool onDBus) {
+        if (!onDBus)
+            return;
+        mTrayIconOnDBus = true;
+        if (openListIfOnDBus)
+            showMainWidget();
+    });
 }
 
 void Daemon::showMainWidget()
