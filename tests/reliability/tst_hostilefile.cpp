@@ -16,9 +16,9 @@
 // a child process, so that a crash fails that row only.
 
 #include "AlarmManager.h"
-#include "SettingsFile.h"
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "SettingsFile.h"
 #include "TestSupport.h"
 
 #include <QDir>

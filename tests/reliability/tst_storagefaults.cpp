@@ -533,11 +533,10 @@ void StorageFaultsTest::unreadableValueSavedOnceWritable_data()
         {"full file system", FullDisk},
         {"too little room left", NearlyFullDisk},
         {"file cannot be replaced", FileNotReplaceable}};
-    const QList<QPair<const char *, SaveRoute>> routes = {
-        {"closing the list", CloseTheList},
-        {"Quit", QuitFromTheTray},
-        {"termination signal", TerminationSignal},
-        {"end of the session", SessionEnd}};
+    const QList<QPair<const char *, SaveRoute>> routes = {{"closing the list", CloseTheList},
+                                                          {"Quit", QuitFromTheTray},
+                                                          {"termination signal", TerminationSignal},
+                                                          {"end of the session", SessionEnd}};
     for (const auto &fault : faultRows) {
         for (const auto &route : routes) {
             QTest::addRow("%s, then %s", fault.first, route.first)
