@@ -3,9 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The question whether the tray icon is served over D-Bus, asked of a private session bus
-// (dbus-run-session) on which the test plays Qt's item names and a StatusNotifierWatcher.
+// (dbus-run-session) on which the test plays Qt's item names and a StatusNotifierWatcher; and
+// the Daemon's click on its icon there.
 
 #include "DBusTray.h"
+#include "Daemon.h"
+#include "MainWidget.h"
+
+#include "TestSupport.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -75,7 +80,14 @@ private slots:
     void answer_data();
     void answer();
     void contextGoneFirst();
+    void clickOpensTheListOnceTheBusSaysSo();
+    void cleanup();
 };
+
+void DBusTrayTest::cleanup()
+{
+    QCOMPARE(test::visibleTopLevels(), QList<QWidget *>());
+}
 
 void DBusTrayTest::initTestCase()
 {
@@ -168,6 +180,45 @@ void DBusTrayTest::contextGoneFirst()
     QCOMPARE(dropped->count, 0);
 }
 
-QTEST_GUILESS_MAIN(DBusTrayTest)
+// The tray icon of the real Daemon, on a bus where it is not served over D-Bus at start-up but
+// registered a moment later, as Plasma's own integration does: a click then asks again, and
+// opens the list when the bus answers; a click on an icon that is not on D-Bus opens nothing.
+void DBusTrayTest::clickOpensTheListOnceTheBusSaysSo()
+{
+    test::SettingsFile file;
+    Daemon daemon(file.settings.get());
+    MainWidget *list = daemon.mainWidget();
+    auto hideList = qScopeGuard([list] { list->hide(); });
+    // The check at start-up finds nothing; a click meanwhile opens nothing.
+    QObject probe;
+    const auto startUp = ask(&probe);
+    QTRY_COMPARE_WITH_TIMEOUT(startUp->count, 1, 20000);
+    QVERIFY(!daemon.opensListOnClick());
+    QMetaObject::invokeMethod(&daemon, "iconActivated",
+                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger));
+    QObject later;
+    const auto afterClick = ask(&later);
+    QTRY_COMPARE_WITH_TIMEOUT(afterClick->count, 1, 20000);
+    QVERIFY(!list->isVisible());
+
+    // Registered after start-up, as Plasma's integration does.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString ownName = expand(QStringLiteral("org.kde.StatusNotifierItem-%pid-1"));
+    QVERIFY(bus.registerService(ownName));
+    auto releaseName = qScopeGuard([&] { bus.unregisterService(ownName); });
+    QMetaObject::invokeMethod(&daemon, "iconActivated",
+                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger));
+    QVERIFY2(!list->isVisible(), "the click waited for the bus");
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 20000);
+    QVERIFY(daemon.opensListOnClick());
+
+    // Known now: the next click opens it at once.
+    list->hide();
+    QMetaObject::invokeMethod(&daemon, "iconActivated",
+                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger));
+    QVERIFY(list->isVisible());
+}
+
+QTEST_MAIN(DBusTrayTest)
 
 #include "tst_dbustray.moc"
