@@ -32,10 +32,10 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
     setAccessibleDescription(mAlarm->message());
 
     mSnoozeMenu = new QMenu(this);
-    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, [this] { snoozeMinutes(10); });
-    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, [this] { snoozeMinutes(15); });
-    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, [this] { snoozeMinutes(30); });
-    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, [this] { snoozeMinutes(60); });
+    mSnoozeMenu->addAction(tr("Snooze 10 minutes..."), this, &RingWidget::snooze10);
+    mSnoozeMenu->addAction(tr("Snooze 15 minutes..."), this, &RingWidget::snooze15);
+    mSnoozeMenu->addAction(tr("Snooze 30 minutes..."), this, &RingWidget::snooze30);
+    mSnoozeMenu->addAction(tr("Snooze 60 minutes..."), this, &RingWidget::snooze60);
     mSnoozeMenu->addAction(tr("More..."), this, &RingWidget::snoozeDialog);
 
     // Beside the window, for where the window is not seen at once; its actions are the
@@ -136,6 +136,26 @@ void RingWidget::snoozeMinutes(int minutes)
 void RingWidget::on_snooze5Button_clicked()
 {
     snoozeMinutes(5);
+}
+
+void RingWidget::snooze10()
+{
+    snoozeMinutes(10);
+}
+
+void RingWidget::snooze15()
+{
+    snoozeMinutes(15);
+}
+
+void RingWidget::snooze30()
+{
+    snoozeMinutes(30);
+}
+
+void RingWidget::snooze60()
+{
+    snoozeMinutes(60);
 }
 
 void RingWidget::snoozeDialog()

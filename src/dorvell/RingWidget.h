@@ -42,6 +42,10 @@ protected:
 
 private slots:
     void on_snooze5Button_clicked();
+    void snooze10();
+    void snooze15();
+    void snooze30();
+    void snooze60();
     void snoozeDialog();
     void on_moreButton_clicked();
     void showSoundFailure(const QString &reason);
