@@ -17,7 +17,8 @@
 #
 # Settings (environment): REPETITIONS (5) for the in-process medians; STARTS (also for
 # desktops.sh), PEER_STARTS,
-# IDLE_SECONDS, IDLE_RUNS, RINGS, RING_CYCLES, PEER as in process.sh; QUIET_LOAD (0.5) and
+# IDLE_SECONDS, IDLE_RUNS, RINGS, RING_CYCLES, PEER as in process.sh; PRELOADS as in
+# preload.sh; QUIET_LOAD (0.5) and
 # QUIET_WAIT (seconds to wait for it, 1800; 0 measures at once on a busy machine, and the
 # table says it was busy); BENCH_FILTER (a Google Benchmark filter).
 set -euo pipefail
@@ -52,7 +53,7 @@ log "building $build"
 cmake -S "$root" -B "$build" -DDORVELL_BENCH=ON -DDORVELL_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target dorvell dorvell_bench dorvell_reference \
-    bench_xwatch bench_soundprobe >/dev/null
+    bench_xwatch bench_soundprobe bench_preload >/dev/null
 bin=$build/bench
 cp "$build/src/dorvell/dorvell" "$bin/dorvell"
 
@@ -106,6 +107,8 @@ log "other desktops: hand-over of a second start, start-up on a D-Bus tray (a fe
 "$root/bench/desktops.sh" "$bin" "$build/desktops.txt" >"$build/desktops-table.md"
 log "the ring window on openbox, GNOME Shell and KDE Plasma (a few minutes)"
 "$root/bench/shells.sh" "$bin" "$build/shells.txt" >>"$build/desktops-table.md"
+log "the GUI thread while the sound system is loaded ahead of the first alarm (a few minutes)"
+"$root/bench/preload.sh" "$bin/bench_preload" >>"$build/desktops-table.md"
 
 # ------------------------------------------------------------------ the table
 

@@ -68,12 +68,12 @@ AlarmPtr makeAlarm(int i, int type = 0)
     // Once alarms lie ahead; the others were set on some day of the past year.
     const QDate on = kind == ALARM_ONCE ? QDate(2030, 1, 1).addDays(i % 1000)
                                         : QDate(2025, 1, 1).addDays(i % 365);
-    return AlarmPtr(new Alarm(alarmId(i), kind, true, QStringLiteral("Alarm %1").arg(i),
-                              QStringLiteral("Time to stand up and stretch (%1)").arg(i),
-                              QDateTime(on, at, Qt::LocalTime), days,
-                              QStringLiteral("/usr/share/sounds/alsa/Front_Center.wav"),
-                              i % 5 == 0 ? QStringLiteral("notify-send 'Alarm %1'").arg(i)
-                                         : QString()));
+    return AlarmPtr(
+        new Alarm(alarmId(i), kind, true, QStringLiteral("Alarm %1").arg(i),
+                  QStringLiteral("Time to stand up and stretch (%1)").arg(i),
+                  QDateTime(on, at, Qt::LocalTime), days,
+                  QStringLiteral("/usr/share/sounds/alsa/Front_Center.wav"),
+                  i % 5 == 0 ? QStringLiteral("notify-send 'Alarm %1'").arg(i) : QString()));
 }
 
 // An INI file of n alarms written by AlarmManager itself; made once per n.

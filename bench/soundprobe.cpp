@@ -55,7 +55,8 @@ int main(int argc, char **argv)
         const size_t total = carry + size_t(got);
         const size_t frames = total / 4;
         for (size_t i = 0; i < frames; ++i) {
-            const int peak = std::max(std::abs(int(buffer[2 * i])), std::abs(int(buffer[2 * i + 1])));
+            const int peak =
+                std::max(std::abs(int(buffer[2 * i])), std::abs(int(buffer[2 * i + 1])));
             if (peak < threshold) {
                 ++quietFrames;
                 continue;

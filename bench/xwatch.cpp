@@ -34,8 +34,8 @@ namespace {
 Display *display = nullptr;
 Window root = 0;
 bool trayMode = false;
-std::set<Window> clients;  // windows made as children of the root, watched since
-std::set<Window> pending;  // mapped, not yet viewable, not yet reported
+std::set<Window> clients; // windows made as children of the root, watched since
+std::set<Window> pending; // mapped, not yet viewable, not yet reported
 std::set<Window> reported;
 
 int ignoreErrors(Display *, XErrorEvent *)

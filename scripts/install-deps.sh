@@ -34,6 +34,8 @@ packages=(
   at-spi2-core python3-pyatspi
   # reliability: the settings fuzzer is built with clang's libFuzzer
   clang libclang-rt-14-dev
+  # the formatting check of the test command
+  clang-format
   # package and its tests: the .deb, the desktop entries, AppStream metadata and icons
   dpkg-dev file desktop-file-utils appstream libglib2.0-bin librsvg2-bin
   # license and package checks, and the manual pages: reuse, lintian, man

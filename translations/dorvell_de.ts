@@ -417,17 +417,13 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Alarme nicht gespeichert</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Die Alarme konnten nicht in „%1“ geschrieben werden. Änderungen seit dem letzten erfolgreichen Speichern gehen verloren, wenn das Programm endet.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>An</translation>

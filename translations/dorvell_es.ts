@@ -417,17 +417,13 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Alarmas no guardadas</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>No se pudieron escribir las alarmas en «%1». Los cambios hechos desde el último guardado correcto se perderán al cerrar el programa.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Activa</translation>

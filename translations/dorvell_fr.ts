@@ -417,17 +417,13 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Alarmes non enregistrées</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Les alarmes n’ont pas pu être écrites dans «&#xa0;%1&#xa0;». Les modifications faites depuis le dernier enregistrement réussi seront perdues à la fermeture du programme.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Active</translation>

@@ -417,17 +417,13 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Sveglie non salvate</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Impossibile scrivere le sveglie in «%1». Le modifiche fatte dall’ultimo salvataggio riuscito andranno perse alla chiusura del programma.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Attiva</translation>

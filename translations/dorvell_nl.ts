@@ -417,17 +417,13 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>&amp;Quit</source>
         <translation>&amp;Afsluiten</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Wekkers niet opgeslagen</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>De wekkers konden niet naar ‘%1’ worden geschreven. Wijzigingen sinds de laatste geslaagde opslag gaan verloren wanneer het programma stopt.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Aan</translation>

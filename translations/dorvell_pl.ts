@@ -417,17 +417,13 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>&amp;Quit</source>
         <translation>Za&amp;kończ</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Nie zapisano alarmów</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Nie udało się zapisać alarmów w „%1”. Zmiany wprowadzone od ostatniego udanego zapisu zostaną utracone po zamknięciu programu.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Wł.</translation>

@@ -417,17 +417,13 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>&amp;Quit</source>
         <translation>&amp;Sair</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Alarmes não salvos</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Não foi possível gravar os alarmes em “%1”. As alterações feitas desde o último salvamento bem-sucedido serão perdidas quando o programa for encerrado.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Ativo</translation>

@@ -417,17 +417,13 @@ Started again for the same folder, it opens the list of the program already runn
         <source>&amp;Quit</source>
         <translation>&amp;Выход</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Будильники не сохранены</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Не удалось записать будильники в «%1». Изменения, сделанные после последнего успешного сохранения, будут потеряны при завершении программы.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Вкл.</translation>

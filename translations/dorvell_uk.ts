@@ -417,17 +417,13 @@ Started again for the same folder, it opens the list of the program already runn
         <source>&amp;Quit</source>
         <translation>Ви&amp;йти</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>Будильники не збережено</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>Не вдалося записати будильники до «%1». Зміни, зроблені після останнього успішного збереження, буде втрачено після завершення програми.</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>Увімк.</translation>

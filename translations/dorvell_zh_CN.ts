@@ -417,17 +417,13 @@ Started again for the same folder, it opens the list of the program already runn
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
     </message>
-    <message>
-        <source>Alarms not saved</source>
-        <translation>闹钟未保存</translation>
-    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
     <message>
         <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
         <translation>无法将闹钟写入“%1”。自上次成功保存以来所做的更改将在程序退出时丢失。</translation>
     </message>
-</context>
-<context>
-    <name>dorvell::MainWidget</name>
     <message>
         <source>On</source>
         <translation>启用</translation>

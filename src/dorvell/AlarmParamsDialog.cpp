@@ -5,6 +5,7 @@
 #include "AlarmParamsDialog.h"
 
 #include "Sound.h"
+#include "Utility.h"
 #include "time/Clock.h"
 #include "time/WallClock.h"
 #include "ui_AlarmParamsDialog.h"
@@ -228,9 +229,7 @@ void AlarmParamsDialog::accept()
     QDateTime time;
     if (type == ALARM_COUNTDOWN) {
         // The countdown runs from the moment of OK, not from when the dialog opened.
-        const QTime duration = shown.time();
-        time = Clock::currentDateTime().addSecs(duration.hour() * 3600 + duration.minute() * 60 +
-                                                duration.second());
+        time = Clock::currentDateTime().addSecs(durationSecs(shown.time()));
         type = ALARM_ONCE;
     } else if (type == ALARM_ONCE) {
         time = shown;

@@ -16,13 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <limits>
 
 namespace dorvell {
@@ -39,7 +37,7 @@ Daemon::Daemon(QSettings *settings)
     mTrayIcon = new QSystemTrayIcon(QApplication::windowIcon(), this);
     mTrayIcon->setToolTip(tr("dorvell"));
     mTrayIcon->setVisible(true);
-    mTrayIconOnDBus = isTrayIconServedOverDBus();
+    checkTrayIcon(false);
 
     mTimer = new QTimer(this);
     mTimer->setTimerType(Qt::PreciseTimer);
@@ -211,14 +209,29 @@ void Daemon::prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore)
 // An XEmbed tray reports both clicks of a double-click as well; there only the double-click
 // opens the list. A StatusNotifierItem host reports its primary activation (a click) as a
 // trigger and never a double-click. Plasma's own tray integration registers the item only after
-// start-up, so an icon not yet known to be on D-Bus is asked after again on a click.
+// start-up, so an icon not yet known to be on D-Bus is asked after again on a click, and that
+// click opens the list once the bus says yes.
 void Daemon::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::Trigger && !mTrayIconOnDBus)
-        mTrayIconOnDBus = isTrayIconServedOverDBus();
-    if (reason == QSystemTrayIcon::DoubleClick ||
-        (reason == QSystemTrayIcon::Trigger && mTrayIconOnDBus))
+    if (reason == QSystemTrayIcon::Trigger && !mTrayIconOnDBus) {
+        checkTrayIcon(true);
+        return;
+    }
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
         showMainWidget();
+}
+
+// Asked without waiting: the bus (or a tray host busy starting up) must not hold up start-up
+// or a click.
+void Daemon::checkTrayIcon(bool openListIfOnDBus)
+{
+    checkTrayIconServedOverDBus(this, [this, openListIfOnDBus](bool onDBus) {
+        if (!onDBus)
+            return;
+        mTrayIconOnDBus = true;
+        if (openListIfOnDBus)
+            showMainWidget();
+    });
 }
 
 void Daemon::showMainWidget()
@@ -232,28 +245,32 @@ void Daemon::showMainWidget()
 
 void Daemon::quit()
 {
-    if (!mainWidget()->saveAlarms()) {
-        QMessageBox::warning(
-            nullptr, tr("Alarms not saved"),
-            tr("The alarms could not be written to \"%1\". Changes made since the last "
-               "successful save are lost when the program ends.")
-                .arg(mainWidget()->settingsFilePath()));
-    }
+    if (!mainWidget()->saveAlarms())
+        mainWidget()->reportFailedSave(SaveOccasion::ProgramEnds);
     QCoreApplication::quit();
 }
 
 void Daemon::quitOnSignal(int signalNumber)
 {
-    if (!mainWidget()->saveAlarms()) {
-        std::fprintf(stderr, "dorvell: signal %d: the alarms could not be written to \"%s\"\n",
-                     signalNumber, qPrintable(mainWidget()->settingsFilePath()));
-    }
+    if (!mainWidget()->saveAlarms())
+        mainWidget()->reportFailedSave(SaveOccasion::Unattended,
+                                       QStringLiteral("signal %1").arg(signalNumber));
     QCoreApplication::quit();
 }
 
-void Daemon::commitData(QSessionManager &)
+// The session is ending (or taking a checkpoint). A failed save is told like Quit's where the
+// session manager lets the program ask the user, and on the standard error where it does not.
+void Daemon::commitData(QSessionManager &manager)
 {
-    mainWidget()->saveAlarms();
+    if (mainWidget()->saveAlarms())
+        return;
+    if (manager.allowsInteraction()) {
+        mainWidget()->reportFailedSave(SaveOccasion::ProgramEnds);
+        manager.release();
+    } else {
+        mainWidget()->reportFailedSave(SaveOccasion::Unattended,
+                                       QStringLiteral("end of the session"));
+    }
 }
 
 } // namespace dorvell

@@ -40,7 +40,8 @@ public:
     QSystemTrayIcon *trayIcon() const { return mTrayIcon; }
 
     // Whether a click on the tray icon opens the list: on a host that reports single clicks
-    // only (a StatusNotifierItem host on D-Bus).
+    // only (a StatusNotifierItem host on D-Bus). Known a moment after start-up: the bus is
+    // asked without waiting for it.
     bool opensListOnClick() const { return mTrayIconOnDBus; }
 
 public slots:
@@ -63,6 +64,7 @@ private slots:
     void commitData(QSessionManager &manager);
 
 private:
+    void checkTrayIcon(bool openListIfOnDBus);
     void keepTicksAfterWholeSeconds(int msec);
     void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
     void prepareListAhead();

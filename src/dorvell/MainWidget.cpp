@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace dorvell {
 
 MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget *parent)
@@ -90,7 +92,7 @@ void MainWidget::refreshNextRun()
 {
     for (int row = 0; row < mModel->rowCount(); ++row) {
         const QModelIndex index = mModel->index(row, 3);
-        const AlarmPtr alarm = mAlarmManager->alarm(index.data(Qt::UserRole).toString());
+        const AlarmPtr alarm = alarmAt(index);
         if (alarm)
             mModel->setData(index, nextRunText(alarm));
     }
@@ -102,12 +104,20 @@ void MainWidget::replaceRow(int row, AlarmPtr alarm)
     mModel->insertRow(row, makeRowItems(alarm));
 }
 
+// Every cell of a row carries its alarm's id.
+AlarmPtr MainWidget::alarmAt(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return AlarmPtr();
+    return mAlarmManager->alarm(index.data(Qt::UserRole).toString());
+}
+
 void MainWidget::toggleCurrentAlarm()
 {
     const QModelIndex current = mUi->treeView->currentIndex();
     const int row = current.row();
     const int column = current.column();
-    const AlarmPtr alarm = mAlarmManager->alarm(current.data(Qt::UserRole).toString());
+    const AlarmPtr alarm = alarmAt(current);
     if (!alarm)
         return;
     alarm->setEnabled(!alarm->isEnabled());
@@ -194,9 +204,7 @@ void MainWidget::on_editButton_clicked()
     const QModelIndex current = mUi->treeView->currentIndex();
     const int row = current.row();
     const int column = current.column();
-    if (row == -1 || column == -1)
-        return;
-    const AlarmPtr alarm = mAlarmManager->alarm(current.data(Qt::UserRole).toString());
+    const AlarmPtr alarm = alarmAt(current);
     if (!alarm)
         return;
 
@@ -211,9 +219,9 @@ void MainWidget::on_editButton_clicked()
 void MainWidget::on_deleteButton_clicked()
 {
     const QModelIndex current = mUi->treeView->currentIndex();
-    if (current.row() == -1 || current.column() == -1)
+    if (!current.isValid())
         return;
-    const AlarmPtr alarm = mAlarmManager->alarm(current.data(Qt::UserRole).toString());
+    const AlarmPtr alarm = alarmAt(current);
     if (alarm)
         mAlarmManager->remove(alarm);
     mModel->removeRows(current.row(), 1);
@@ -256,20 +264,44 @@ bool MainWidget::saveAlarms()
     return mAlarmManager->save();
 }
 
-void MainWidget::closeEvent(QCloseEvent *event)
+void MainWidget::reportFailedSave(SaveOccasion occasion, const QString &cause)
 {
-    storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
-    if (!saveAlarms()) {
+    const QString path = settingsFilePath();
+    switch (occasion) {
+    case SaveOccasion::Unattended:
+        std::fprintf(stderr, "dorvell: %s: the alarms could not be written to \"%s\"\n",
+                     qPrintable(cause), qPrintable(path));
+        return;
+    case SaveOccasion::ProgramEnds: {
+        QMessageBox box(QMessageBox::Warning, tr("Alarms not saved"),
+                        tr("The alarms could not be written to \"%1\". Changes made since the "
+                           "last successful save are lost when the program ends.")
+                            .arg(path),
+                        QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+    case SaveOccasion::ListClosed: {
+        // Not modal: the list is gone already, and the program goes on.
         QMessageBox *box = new QMessageBox(
             QMessageBox::Warning, tr("Alarms not saved"),
             tr("The alarms could not be written to \"%1\". Your changes are kept and will be "
                "saved the next time this list is closed.")
-                .arg(settingsFilePath()),
+                .arg(path),
             QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("saveErrorBox"));
         box->show();
+        return;
     }
+    }
+}
+
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
+    if (!saveAlarms())
+        reportFailedSave(SaveOccasion::ListClosed);
     event->accept();
 }
 

@@ -25,6 +25,17 @@ namespace dorvell {
 
 class AlarmManager;
 
+// When the alarms are saved, which says how a failed save is told.
+enum class SaveOccasion {
+    // The list was closed: a box over where it was; the changes are saved at the next close.
+    ListClosed,
+    // The program ends and someone may answer: a box, answered before it goes.
+    ProgramEnds,
+    // Nobody may be there to answer (a termination signal, the end of the session): one line
+    // on the standard error.
+    Unattended,
+};
+
 // The alarm list: one row per alarm with its on/off state, name, schedule and next run.
 class MainWidget : public QWidget, private MainWidgetKeys
 {
@@ -38,6 +49,9 @@ public:
 
     // Writes the alarms; false when they did not reach the file.
     bool saveAlarms();
+    // Tells that the alarms did not reach the settings file, as fits `occasion`; an unattended
+    // report starts with `cause` ("signal 15").
+    void reportFailedSave(SaveOccasion occasion, const QString &cause = QString());
     QString settingsFilePath() const;
 
 protected:
@@ -52,6 +66,8 @@ private slots:
     void on_deleteButton_clicked();
 
 private:
+    // The alarm of the row `index` is in; null when there is none.
+    AlarmPtr alarmAt(const QModelIndex &index) const;
     void toggleCurrentAlarm();
     void replaceRow(int row, AlarmPtr alarm);
     void scheduleColumnFit();

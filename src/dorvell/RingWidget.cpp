@@ -7,6 +7,7 @@
 #include "MainWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
+#include "Utility.h"
 #include "desktop/RingNotification.h"
 #include "time/Clock.h"
 #include "ui_RingWidget.h"
@@ -127,29 +128,34 @@ void RingWidget::snooze(int seconds)
     close();
 }
 
+void RingWidget::snoozeMinutes(int minutes)
+{
+    snooze(minutes * 60);
+}
+
 void RingWidget::on_snooze5Button_clicked()
 {
-    snooze(300);
+    snoozeMinutes(5);
 }
 
 void RingWidget::snooze10()
 {
-    snooze(600);
+    snoozeMinutes(10);
 }
 
 void RingWidget::snooze15()
 {
-    snooze(900);
+    snoozeMinutes(15);
 }
 
 void RingWidget::snooze30()
 {
-    snooze(1800);
+    snoozeMinutes(30);
 }
 
 void RingWidget::snooze60()
 {
-    snooze(3600);
+    snoozeMinutes(60);
 }
 
 void RingWidget::snoozeDialog()
@@ -158,8 +164,7 @@ void RingWidget::snoozeDialog()
     dialog.exec();
     if (dialog.result() != QDialog::Accepted)
         return;
-    const QTime length = dialog.snoozeTime().time();
-    snooze(length.hour() * 3600 + length.minute() * 60 + length.second());
+    snooze(durationSecs(dialog.snoozeTime().time()));
 }
 
 void RingWidget::on_moreButton_clicked()

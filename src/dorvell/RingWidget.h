@@ -51,6 +51,8 @@ private slots:
     void showSoundFailure(const QString &reason);
 
 private:
+    // One of the fixed lengths offered by the button and the menu.
+    void snoozeMinutes(int minutes);
     void snooze(int seconds);
     void runCommand() const;
 

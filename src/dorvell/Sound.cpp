@@ -4,15 +4,19 @@
 
 #include "Sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <phonon/MediaObject>
 #include <phonon/MediaObjectInterface>
 #include <phonon/MediaSource>
 #include <phonon/pulsesupport.h>
+
+#include <dlfcn.h>
 
 namespace dorvell {
 
@@ -26,6 +30,8 @@ struct Sound::Private
 
 namespace {
 bool backendPrepared = false;
+// Loads GStreamer ahead of the back end, off the GUI thread (see prepareBackend).
+QThread *gstreamerLoader = nullptr;
 // How often a starting sound is looked at for an error the back end keeps to itself.
 const int errorWatchMSecs = 200;
 
@@ -155,13 +161,69 @@ void Sound::fail(const QString &reason)
     emit failed(d->mError);
 }
 
+namespace {
+
+// GStreamer's share of loading the back end: its registry, read at initialisation, and the
+// plug-ins the back end's first player loads (its device probe and its pipeline, as seen on
+// Debian 12). GStreamer initialises under a lock of its own and loads plug-ins thread-safe,
+// so this may run on any thread; a name it does not know is passed over. Reached through the
+// dynamic loader so that the program links GStreamer no sooner than Phonon loads it.
+void loadGStreamer()
+{
+    void *library = ::dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+    if (!library)
+        return;
+    using InitCheck = int (*)(int *, char ***, void **);
+    using LoadByName = void *(*)(const char *);
+    using Unref = void (*)(void *);
+    const auto initCheck = reinterpret_cast<InitCheck>(::dlsym(library, "gst_init_check"));
+    const auto loadByName =
+        reinterpret_cast<LoadByName>(::dlsym(library, "gst_plugin_load_by_name"));
+    const auto unref = reinterpret_cast<Unref>(::dlsym(library, "gst_object_unref"));
+    if (initCheck && loadByName && unref && initCheck(nullptr, nullptr, nullptr)) {
+        for (const char *name :
+             {"coreelements", "playback", "autodetect", "pulseaudio", "audioconvert",
+              "audioresample", "volume", "jack", "oss4", "ossaudio", "video4linux2"}) {
+            if (void *plugin = loadByName(name))
+                unref(plugin);
+        }
+    }
+    // Left loaded: Phonon's back end needs it next, and unloading GStreamer is not supported.
+}
+
+// Phonon's share: its plug-in, the back end object and its device list belong to the GUI
+// thread.
+void finishBackend()
+{
+    if (!backendPrepared) {
+        // A player builds everything the first sound needs; Phonon keeps the back end loaded.
+        delete Phonon::createPlayer(Phonon::MusicCategory);
+        backendPrepared = true;
+    }
+}
+
+void waitForGStreamerLoader()
+{
+    gstreamerLoader->wait();
+    delete gstreamerLoader;
+    gstreamerLoader = nullptr;
+}
+
+} // namespace
+
+// Loading the back end blocks the GUI thread for a few tenths of a second; GStreamer's part of
+// that goes on a thread of its own first. A sound made meanwhile loads the back end at once,
+// as without this, and waits at GStreamer's lock for whatever the thread has left.
 void Sound::prepareBackend()
 {
-    if (backendPrepared)
+    if (backendPrepared || gstreamerLoader)
         return;
-    // A player builds everything the first sound needs; Phonon keeps the back end loaded.
-    delete Phonon::createPlayer(Phonon::MusicCategory);
-    backendPrepared = true;
+    gstreamerLoader = QThread::create(loadGStreamer);
+    // The thread reports from itself: finishBackend is queued to the GUI thread.
+    QObject::connect(gstreamerLoader, &QThread::finished, qApp, &finishBackend);
+    // A program that ends while the thread runs waits for it before GStreamer's libraries go.
+    qAddPostRoutine(waitForGStreamerLoader);
+    gstreamerLoader->start(QThread::LowPriority);
 }
 
 bool Sound::isBackendPrepared()

@@ -27,6 +27,8 @@ public:
 
     // The first player of the process loads the audio back end, which takes a second or more;
     // doing that ahead of time lets the first ring window open on time. Cheap once done.
+    // GStreamer is loaded on a thread of its own first; the back end is prepared (the GUI
+    // thread's share done) once the event loop has taken the thread's end.
     static void prepareBackend();
     static bool isBackendPrepared();
     // Whether sound can reach anybody: through a sound server or a sound card.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTime>
 
 namespace dorvell {
 
@@ -20,6 +21,13 @@ inline QString dayName(int dayOfTheWeek)
         QT_TRANSLATE_NOOP("DayNames", "Sun")};
     Q_ASSERT(dayOfTheWeek >= 0 && dayOfTheWeek < 7);
     return QCoreApplication::translate("DayNames", names[dayOfTheWeek]);
+}
+
+// The length a time field holds when it is used for a duration (a countdown, a snooze):
+// 01:30:00 is 5400 seconds.
+inline int durationSecs(const QTime &duration)
+{
+    return duration.hour() * 3600 + duration.minute() * 60 + duration.second();
 }
 
 } // namespace dorvell

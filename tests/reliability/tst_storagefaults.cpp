@@ -4,7 +4,7 @@
 
 // Storage that fails while the program saves: a read-only "dorvell.ini", a read-only folder, a
 // full file system, one with too little room left, and a file that cannot be replaced. For
-// each, through the list window, Quit and a termination signal:
+// each, through the list window, Quit, a termination signal and the end of the session:
 //   - the user is told, naming the file;
 //   - nothing on disk is damaged: the old file is byte for byte as it was and loads completely,
 //     and no temporary or lock file is left beside it;
@@ -29,6 +29,7 @@
 
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSessionManager>
 #include <QTreeView>
 #include <QtTest>
 
@@ -49,7 +50,7 @@ namespace {
 enum Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk, NearlyFullDisk, FileNotReplaceable };
 
 // How a save is asked for.
-enum SaveRoute { CloseTheList, QuitFromTheTray, TerminationSignal };
+enum SaveRoute { CloseTheList, QuitFromTheTray, TerminationSignal, SessionEnd };
 
 QString errnoText()
 {
@@ -196,6 +197,8 @@ private slots:
     void quitFromTheTray();
     void terminationSignal_data() { faults(); }
     void terminationSignal();
+    void sessionEnd_data() { faults(); }
+    void sessionEnd();
     void unreadableValueSavedOnceWritable_data();
     void unreadableValueSavedOnceWritable();
     void unreadableValueAndNowhereToWrite();
@@ -477,6 +480,36 @@ void StorageFaultsTest::terminationSignal()
     QCOMPARE(recordsOnDisk(path()), edited);
 }
 
+// The session manager's save, at the end of the session, reports a failure as the others do;
+// the program goes on, so its edits stay marked for the next save.
+void StorageFaultsTest::sessionEnd()
+{
+    QFETCH(int, fault);
+    startDaemon();
+    AlarmManager *manager = mDaemon->alarmManager();
+    const AlarmPtr renamed = manager->alarms().at(11);
+    renamed->setName(QStringLiteral("Renamed before the session ended"));
+    const AlarmPtr added = makeAlarm(QStringLiteral("26_12_31_23_59_59_999_6"), ALARM_MONTHLY);
+    manager->add(added);
+    const QStringList edited = recordsText(manager->alarms());
+
+    makeFault(Fault(fault));
+    QString report;
+    QVERIFY2(!saveThrough(SessionEnd, report), "the failed save was not reported");
+    QVERIFY2(report.contains(path()), qPrintable(report));
+    checkNothingDamaged();
+    QVERIFY(renamed->isChanged());
+    QVERIFY(added->isChanged());
+    QCOMPARE(recordsText(manager->alarms()), edited);
+
+    removeFault(Fault(fault));
+    QVERIFY2(saveThrough(SessionEnd, report), qPrintable(report));
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+    QCOMPARE(recordsOnDisk(path()), edited);
+    QVERIFY(!renamed->isChanged());
+    QVERIFY(!added->isChanged());
+}
+
 // 14 July 2031 06:05:04 in "Europe/Xerlin", a zone that does not exist: read, it is kept with a
 // null zone, and writing the file back crashes.
 void StorageFaultsTest::addUnreadableValue()
@@ -500,10 +533,10 @@ void StorageFaultsTest::unreadableValueSavedOnceWritable_data()
         {"full file system", FullDisk},
         {"too little room left", NearlyFullDisk},
         {"file cannot be replaced", FileNotReplaceable}};
-    const QList<QPair<const char *, SaveRoute>> routes = {
-        {"closing the list", CloseTheList},
-        {"Quit", QuitFromTheTray},
-        {"termination signal", TerminationSignal}};
+    const QList<QPair<const char *, SaveRoute>> routes = {{"closing the list", CloseTheList},
+                                                          {"Quit", QuitFromTheTray},
+                                                          {"termination signal", TerminationSignal},
+                                                          {"end of the session", SessionEnd}};
     for (const auto &fault : faultRows) {
         for (const auto &route : routes) {
             QTest::addRow("%s, then %s", fault.first, route.first)
@@ -548,6 +581,25 @@ bool StorageFaultsTest::saveThrough(SaveRoute route, QString &report)
         QCoreApplication::exec();
         report = capture.text();
         return !report.contains(QStringLiteral("could not be written"));
+    }
+    case SessionEnd: {
+        // What the session manager's request to save does: the application's own session
+        // manager handed to commitDataRequest. Where it lets the program ask the user, the
+        // report is a box; here, offscreen, it does not.
+        QSessionManager *session = qApp->findChild<QSessionManager *>();
+        if (!session) {
+            report = QStringLiteral("<the application has no session manager>");
+            return false;
+        }
+        QString text;
+        auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            box->accept();
+        });
+        StderrCapture capture;
+        emit qApp->commitDataRequest(*session);
+        report = capture.text() + text;
+        return !*seen && !report.contains(QStringLiteral("could not be written"));
     }
     }
     return false;

@@ -11,7 +11,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <functional>
 #include <memory>
 
 using namespace dorvell;
@@ -96,49 +95,16 @@ void writeWav(const QString &path)
     out.writeRawData(QByteArray(samples, char(0x80)).constData(), samples);
 }
 
-// Answers the next modal file dialog: types `path` and accepts it, or cancels when `path` is
-// empty. It polls because the file dialog only appears inside the editor's slot; the polling
-// ends with this object.
-class FileDialogAnswer
+// Types `path` into a file dialog and accepts it, or cancels it when `path` is empty.
+void answerFileDialog(QFileDialog *fileDialog, const QString &path)
 {
-public:
-    explicit FileDialogAnswer(const QString &path, std::function<void()> onShow = nullptr)
-        : mPath(path), mOnShow(onShow)
-    {
-        poll();
+    if (path.isEmpty()) {
+        fileDialog->reject();
+        return;
     }
-
-    bool answered() const { return mAnswered; }
-    QString directory() const { return mDirectory; }
-
-private:
-    void poll()
-    {
-        QTimer::singleShot(20, &mGuard, [this] {
-            auto *fileDialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!fileDialog) {
-                poll();
-                return;
-            }
-            mDirectory = fileDialog->directory().absolutePath();
-            if (mOnShow)
-                mOnShow();
-            mAnswered = true;
-            if (mPath.isEmpty()) {
-                fileDialog->reject();
-            } else {
-                part<QLineEdit>(fileDialog, "fileNameEdit")->setText(mPath);
-                static_cast<QDialog *>(fileDialog)->accept();
-            }
-        });
-    }
-
-    QObject mGuard;
-    QString mPath;
-    std::function<void()> mOnShow;
-    bool mAnswered = false;
-    QString mDirectory;
-};
+    part<QLineEdit>(fileDialog, "fileNameEdit")->setText(path);
+    static_cast<QDialog *>(fileDialog)->accept();
+}
 
 } // namespace
 
@@ -604,16 +570,20 @@ void AlarmParamsDialogTest::openButton()
     }
 
     int previewsWhileOpen = -1;
-    FileDialogAnswer answer(choose ? second : QString(),
-                            [&] { previewsWhileOpen = previews(&dialog); });
+    QString shownDirectory;
+    auto seen = answerModal<QFileDialog>([&](QFileDialog *fileDialog) {
+        shownDirectory = fileDialog->directory().absolutePath();
+        previewsWhileOpen = previews(&dialog);
+        answerFileDialog(fileDialog, choose ? second : QString());
+    });
     part<QToolButton>(&dialog, "openButton")->click();
-    QVERIFY(answer.answered());
+    QVERIFY(*seen);
 
     QCOMPARE(previewsWhileOpen, 0);
     QCOMPARE(previews(&dialog), 0);
     QVERIFY(showsIcon(play, ":/icon_play.png"));
     if (lastFileKnown)
-        QCOMPARE(answer.directory(), QFileInfo(first).absolutePath());
+        QCOMPARE(shownDirectory, QFileInfo(first).absolutePath());
     QCOMPARE(part<QLineEdit>(&dialog, "fileEdit")->text(), choose ? second : first);
     QCOMPARE(mSettings->value("alarm_params_dialog/last_dir"), choose ? QVariant(second) : lastDir);
     QCOMPARE(alarm->fileName(), first);

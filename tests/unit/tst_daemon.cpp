@@ -145,7 +145,8 @@ void DaemonTest::soundBackendIsLoadedAMinuteAhead()
     QVERIFY(!gstreamerIsLoaded());
 
     mDaemon->checkAlarms(now.addSecs(31));
-    QVERIFY(Sound::isBackendPrepared());
+    // GStreamer is loaded on a thread of its own, then the back end on the GUI thread.
+    QTRY_VERIFY(Sound::isBackendPrepared());
     QVERIFY(gstreamerIsLoaded());
     QCOMPARE(topLevelsOf<RingWidget>().size(), 0);
 }
