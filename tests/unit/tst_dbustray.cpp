@@ -185,7 +185,7 @@ void DBusTrayTest::contextGoneFirst()
 // opens the list when the bus answers; a click on an icon that is not on D-Bus opens nothing.
 void DBusTrayTest::clickOpensTheListOnceTheBusSaysSo()
 {
-    test::SettingsFile file;
+    test::TemporarySettings file;
     Daemon daemon(file.settings.get());
     MainWidget *list = daemon.mainWidget();
     auto hideList = qScopeGuard([list] { list->hide(); });
