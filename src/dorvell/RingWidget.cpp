@@ -96,16 +96,24 @@ QString RingWidget::soundFailure() const
     return mSoundFailure ? mSoundFailure->text() : QString();
 }
 
-// An alarm that opens behind the window the person works in goes unseen: the ring window asks
-// to come to the front and take the focus, and where the window manager refuses, it is marked
-// as wanting attention.
-void RingWidget::showEvent(QShowEvent *event)
+// An alarm that opens behind the window the person works in goes unseen: the ring window comes
+// to the front and asks for attention. It takes the focus only from another program (or from
+// nothing): while the person types in one of our own windows (another ring window, the list, the
+// editor), their next keys belong there, and a Space or an Alt+S landing in the new window would
+// press its buttons unseen. The choice is made before the platform window is made (Qt hands the
+// attribute on then, not at the show event, which comes later); the raise follows the map, as
+// one asked before it reaches the window manager before the window is its to stack.
+void RingWidget::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous())
+    const bool opening = visible && !isVisible();
+    if (opening)
+        setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeWindow() != nullptr);
+    QWidget::setVisible(visible);
+    if (!opening)
         return;
     raise();
-    activateWindow();
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
     QApplication::alert(this);
 }
 

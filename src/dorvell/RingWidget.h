@@ -36,9 +36,11 @@ public:
     // The one line that says the alarm's sound could not be played; empty while it plays.
     QString soundFailure() const;
 
+    // Opened on top; it takes the focus only when none of the program's windows has it.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_snooze5Button_clicked();

@@ -8,7 +8,8 @@
 # opened while another program's window has the focus comes up on top and active; its
 # notification carries the alarm's texts, its actions and the line about a sound file that
 # cannot be played; its buttons, clicked with the mouse, do what the window's own do; closing
-# the window withdraws the notification.
+# the window withdraws the notification. A ring window opened while one of the program's own
+# windows is in use comes up on top but leaves the keyboard where it was.
 #   tst_notify_x11.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -23,13 +24,15 @@ driver_on_failure() { xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW; 
 active_window() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n1; }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'; }
 hex() { printf '0x%x' "$1"; }
-# on_top <window> <other>: active, viewable, and stacked above <other>.
-on_top() {
+# above <window> <other>: viewable, and stacked above <other>.
+above() {
     local ring other
     ring=$(hex "$1") other=$(hex "$2")
-    [[ $(active_window) == "$ring" ]] && window_viewable "$1" &&
+    window_viewable "$1" &&
         stacking | awk -v r="$ring" -v o="$other" '$0 == o { seen = 1 } $0 == r && seen { ok = 1 } END { exit !ok }'
 }
+# on_top <window> <other>: active, viewable, and stacked above <other>.
+on_top() { [[ $(active_window) == $(hex "$1") ]] && above "$1" "$2"; }
 
 # The last Notify call the program made: "<summary>\t<body>\t<actions>\t<urgency>\t<resident>",
 # lines of the body joined with "|", actions as key=label joined with "|".
@@ -60,6 +63,12 @@ notify_ring_session xfce4-notifyd session_start_notifyd
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
 fired=$work/fired-wake.txt
+# Here a second alarm, "Tea", rings later while the first ring window is in use.
+{
+    ini_general wake tea
+    ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
+    ini_ringing_alarm tea 1 "Tea" 2027-01-07T07:00:30 "$work" "file_name=$work/moved.ogg"
+} >"$ini"
 
 # Another program's window has the focus when the alarm goes off. (When it rings to the second
 # is proven elsewhere; here the stamps only tell the rings apart.)
@@ -136,6 +145,28 @@ close_window "$ring" || fail "the ring window did not close"
 wait_for 10 eval '(( $(count member=CloseNotification) > closes ))' || fail "the notification was not withdrawn"
 wait_for 10 no_notification_window || fail "closing the ring window left the notification"
 pass "closing the ring window withdraws its notification"
+
+# The person works in a ring window of ours when another alarm rings: the new window comes up
+# on top, but the keys typed next still go to the window in use. Alt+S there snoozes that
+# alarm; landing in the new window, it would snooze the one not yet read.
+faketime_set "2027-01-07 06:59:57" || fail "faketime_set"
+first=$(wait_window 30 "Wake up") || fail "no ring window at the fifth ring"
+stamp_between "$fired" 5 "$(epoch '2027-01-07 07:00:00')" "$(epoch '2027-01-07 07:00:10')"
+xdotool windowactivate --sync "$first" || fail "activating the first ring window"
+wait_for 10 eval '[[ $(active_window) == $(hex $first) ]]' || fail "the first ring window is not active"
+faketime_set "2027-01-07 07:00:27" || fail "faketime_set"
+second=$(wait_window 30 "Tea") || fail "no second ring window"
+stamp_between "$work/fired-tea.txt" 1 "$(epoch '2027-01-07 07:00:30')" "$(epoch '2027-01-07 07:00:40')"
+wait_for 10 above "$second" "$first" || fail "the second ring window did not come up on top of the first"
+[[ $(active_window) == $(hex "$first") ]] ||
+    fail "the second ring window took the focus from the first, in use ($(active_window))"
+pass "a ring window opened while another of ours is in use comes up on top and leaves it the focus"
+keys alt+s
+wait_for 10 window_gone "$first" ||
+    fail "Alt+S did not reach the ring window in use (active: $(active_window))"
+window_viewable "$second" || fail "Alt+S typed into the ring window in use closed the new one too"
+pass "Alt+S typed next snoozed the alarm whose window was in use; the new one stays"
+close_window "$second" || fail "the second ring window did not close"
 
 kill -TERM "$app"
 expect_clean_exit 30 "$app" "after SIGTERM"
