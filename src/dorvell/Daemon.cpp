@@ -4,6 +4,7 @@
 
 #include "Daemon.h"
 
+#include "Application.h"
 #include "Clock.h"
 #include "DBusTray.h"
 #include "MainWidget.h"
@@ -131,6 +132,9 @@ void Daemon::keepTicksAfterWholeSeconds(int msec)
 // that a program whose alarms are far off does not carry the back end's memory all day.
 const qint64 firstRingPreparationMSecs = 60 * 1000;
 
+// How long after a ring window closed its sound's threads are surely gone.
+const int ringTeardownMSecs = 2000;
+
 void Daemon::checkAlarms(const QDateTime &now)
 {
     checkAlarmsAt(now.toMSecsSinceEpoch());
@@ -168,6 +172,9 @@ void Daemon::checkAlarmsAt(qint64 now)
         alarm->setRunning(true);
         RingWidget *ringWidget = new RingWidget(mSettings, alarm, mainWidget(), nullptr);
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
+        // Once its sound pipeline has wound down, what it freed goes back to the system.
+        connect(ringWidget, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(ringTeardownMSecs, this, &releaseFreeMemory); });
         ringWidget->show();
         fired = true;
     }
