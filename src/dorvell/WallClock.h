@@ -54,9 +54,9 @@ inline QTime wallTime(qint64 wall)
     return QTime::fromMSecsSinceStartOfDay(int(floorMod(wall, msecsPerDay)));
 }
 
-// Whether Qt's local date-time at `moment` (or showing that wall time) is the C library's: Qt 5
-// gives times before 1970 the standard offset and times after 2037 the rules of 2037, and
-// keeps a day's margin at either end.
+// Whether Qt's local date-time at the moment `msecs` (or showing that wall time) is the C
+// library's: Qt 5 gives times before 1970 the standard offset and times after 2037 the rules
+// of 2037. Two days' margin at either end.
 inline bool withinCLibraryRange(qint64 msecs)
 {
     return msecs >= 2 * msecsPerDay && msecs < qint64(2145916800 - 2 * 86400) * 1000;
