@@ -101,6 +101,11 @@ def core_s(name):
     entry = core.get(name)
     return entry["s"] if entry and not entry["error"] else None
 
+
+def core_cpu(name):
+    entry = core.get(name)
+    return entry["cpu"] if entry and not entry["error"] else None
+
 # ------------------------------------------------------------------ in-process
 
 sizes = (100, 10000, 100000)
@@ -131,6 +136,12 @@ for n in sizes:
     goal, status = ("≤ 1.5× the floor", verdict(None if r is None else r <= 1.5)) if n == 10000 else ("", "")
     row("Load %s alarms from the INI file (AlarmManager) / floor: QSettings reads the same keys"
         % format(n, ","), duration(t), duration(floor), show_ratio(r), goal, status)
+    # The process's CPU time (user + system): what other programs' load skews least.
+    t, floor = core_cpu("BM_Load/%d" % n), core_cpu("BM_LoadFloor/%d" % n)
+    r = ratio(t, floor)
+    goal, status = ("≤ 1.5× the floor", verdict(None if r is None else r <= 1.5)) if n == 10000 else ("", "")
+    row("  the same by CPU time (user + system), %s alarms" % format(n, ","), duration(t),
+        duration(floor), show_ratio(r), goal, status)
 
 for n in sizes:
     t, floor = core_s("BM_SaveAll/%d" % n), core_s("BM_SaveAllFloor/%d" % n)

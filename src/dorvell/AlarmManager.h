@@ -169,8 +169,12 @@ private:
             !stored.time().isValid())
             return stored;
         const wallclock::ZoneReading zone;
+        const qint64 storedWall = wallclock::wall(stored.date(), stored.time());
         qint64 moments[2];
-        if (wallclock::occurrences(wallclock::wall(stored.date(), stored.time()), moments) == 0)
+        const int count = wallclock::occurrences(storedWall, moments);
+        // A wall time with one moment, where Qt's local times are the C library's, is that
+        // moment already: making it again would cost three looks at the zone file an alarm.
+        if (count == 0 || (count == 1 && wallclock::withinCLibraryRange(storedWall)))
             return stored;
         // Far beyond the zone's known rules Qt and the C library may give one wall time
         // different offsets; the wall time is what the user chose, so it is never moved.

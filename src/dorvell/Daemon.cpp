@@ -7,6 +7,7 @@
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "Sound.h"
+#include "desktop/Application.h"
 #include "desktop/DBusTray.h"
 #include "time/Clock.h"
 #include "time/TimeZoneWatch.h"
@@ -129,6 +130,9 @@ void Daemon::keepTicksAfterWholeSeconds(int msec)
 // that a program whose alarms are far off does not carry the back end's memory all day.
 const qint64 firstRingPreparationMSecs = 60 * 1000;
 
+// How long after a ring window closed its sound's threads are surely gone.
+const int ringTeardownMSecs = 2000;
+
 void Daemon::checkAlarms(const QDateTime &now)
 {
     checkAlarmsAt(now.toMSecsSinceEpoch());
@@ -166,6 +170,9 @@ void Daemon::checkAlarmsAt(qint64 now)
         alarm->setRunning(true);
         RingWidget *ringWidget = new RingWidget(mSettings, alarm, mainWidget(), nullptr);
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
+        // Once its sound pipeline has wound down, what it freed goes back to the system.
+        connect(ringWidget, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(ringTeardownMSecs, this, &releaseFreeMemory); });
         ringWidget->show();
         fired = true;
     }

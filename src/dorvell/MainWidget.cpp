@@ -82,9 +82,10 @@ QString MainWidget::nextRunText(AlarmPtr alarm)
 {
     if (alarm->isRunning())
         return tr("<running>");
-    const QDateTime nextRun = alarm->nextRun();
-    if (nextRun == Alarm::never())
+    if (alarm->isNextRunNever())
         return tr("<never>");
+    // Field by field: a local date-time made for each row would cost looks at the zone file.
+    const QDateTime nextRun(alarm->nextRunDate(), alarm->nextRunTime(), Qt::UTC);
     return tr("%1 at %2").arg(nextRun.toString(tr("dd.MM.yy")), nextRun.toString(tr("hh:mm:ss")));
 }
 

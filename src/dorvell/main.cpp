@@ -18,6 +18,7 @@
 
 int main(int argc, char **argv)
 {
+    dorvell::prepareMemory();
     dorvell::prepareHighDpi();
     dorvell::prepareWindowSystem();
     // The options and a later start's hand-over need neither the display nor the GUI: they are

@@ -35,6 +35,8 @@ private slots:
     void movedNextRunKeepsItsPass();
     void nextRunFollowsAChangeOfZone_data();
     void nextRunFollowsAChangeOfZone();
+    void nextRunShownAfterAChangeOfZone_data() { nextRunFollowsAChangeOfZone_data(); }
+    void nextRunShownAfterAChangeOfZone();
 };
 
 void ClockChangesTest::nextRun_data()
@@ -281,6 +283,32 @@ void ClockChangesTest::nextRunFollowsAChangeOfZone()
     const quint64 after = TimeZoneWatch::generation();
     QVERIFY(after != before);
     QCOMPARE(utcText(alarm.nextRunMSecsSinceEpoch(after)), utcText(expected.toMSecsSinceEpoch()));
+}
+
+// A next run found under one zone and first shown under another (the list is built after the
+// zone changed): it shows the wall time found, and stands for the moment the tick rings at.
+void ClockChangesTest::nextRunShownAfterAChangeOfZone()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QByteArray, newZone);
+    QFETCH(QDateTime, expected);
+
+    TimeZoneScope scope("Europe/Berlin");
+    Alarm alarm("id", ALARM_DAYLY, true, "name", "message",
+                QDateTime(QDate(2001, 1, 1), QTime(7, 0)), weekMask(), QString(), QString());
+    alarm.updateNextRun(now.toLocalTime());
+    const QString wallTime =
+        QDateTime::fromMSecsSinceEpoch(alarm.nextRunMSecsSinceEpoch(TimeZoneWatch::generation()))
+            .toString(Qt::ISODate);
+
+    scope.set(newZone);
+    const QDateTime nextRun = alarm.nextRun();
+    QCOMPARE(nextRun.timeSpec(), Qt::LocalTime);
+    QCOMPARE(nextRun.toString(Qt::ISODate), wallTime);
+    QCOMPARE(QDateTime(alarm.nextRunDate(), alarm.nextRunTime()).toString(Qt::ISODate), wallTime);
+    QCOMPARE(utcText(nextRun.toMSecsSinceEpoch()), utcText(expected.toMSecsSinceEpoch()));
+    QCOMPARE(utcText(alarm.nextRunMSecsSinceEpoch(TimeZoneWatch::generation())),
+             utcText(expected.toMSecsSinceEpoch()));
 }
 
 QTEST_APPLESS_MAIN(ClockChangesTest)

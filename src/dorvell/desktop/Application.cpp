@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <phonon/phononnamespace.h>
 
+#include <malloc.h>
+
 namespace dorvell {
 
 void prepareHighDpi()
@@ -21,6 +23,18 @@ void prepareWindowSystem()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+void prepareMemory()
+{
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") &&
+        !qEnvironmentVariableIsSet("GLIBC_TUNABLES"))
+        mallopt(M_ARENA_MAX, 2);
+}
+
+void releaseFreeMemory()
+{
+    malloc_trim(0);
 }
 
 void prepareApplication()

@@ -18,6 +18,17 @@ void prepareHighDpi();
 // QApplication exists.
 void prepareWindowSystem();
 
+// Keeps what the sound back end's threads leave behind small: the C library gives each new
+// thread a heap arena of its own (up to eight a core), and the pages a ring's threads touched
+// there stay with the program after the ring. Two arenas serve a program that waits most of
+// its life. A MALLOC_ARENA_MAX or GLIBC_TUNABLES set by the user is left to the C library.
+// Before any thread is started.
+void prepareMemory();
+
+// Hands the free pages of every heap arena back to the system: after a ring, whose sound
+// pipeline freed what it had allocated, the program goes back to waiting.
+void releaseFreeMemory();
+
 // Application-wide settings made once at start-up, after the QApplication exists: the program
 // keeps running with every window closed, windows and the tray show the clock, and Phonon's
 // state type is known to the meta-type system; screen readers learn the roles of its windows.

@@ -19,12 +19,35 @@ namespace {
 // How long a look at the zone file stays good enough for recentGeneration().
 const qint64 fileLookLifeMSecs = 100;
 
-void appendFileIdentity(QByteArray *fingerprint, const struct stat &info)
+// What the C library goes by when it reads the zone again: it opens the file that
+// /etc/localtime leads to, and reads it anew only when that file's identity changed (a new
+// link target, or the file replaced by a tzdata update). One stat() a look, no lstat() of
+// the link: a link moved to another name of the same file changes nothing the C library
+// sees. A plain value, so that the one-second tick allocates nothing.
+struct FileIdentity
 {
-    const qint64 fields[] = {qint64(info.st_dev),          qint64(info.st_ino),
-                             qint64(info.st_size),         qint64(info.st_mtim.tv_sec),
-                             qint64(info.st_mtim.tv_nsec), qint64(info.st_mode)};
-    fingerprint->append(reinterpret_cast<const char *>(fields), sizeof fields);
+    bool exists = false;
+    qint64 fields[6] = {};
+
+    bool operator==(const FileIdentity &other) const
+    {
+        return exists == other.exists && std::memcmp(fields, other.fields, sizeof fields) == 0;
+    }
+    bool operator!=(const FileIdentity &other) const { return !(*this == other); }
+};
+
+FileIdentity zoneFileIdentity()
+{
+    FileIdentity identity;
+    struct stat info;
+    if (::stat("/etc/localtime", &info) == 0) {
+        identity.exists = true;
+        const qint64 fields[] = {qint64(info.st_dev),          qint64(info.st_ino),
+                                 qint64(info.st_size),         qint64(info.st_mtim.tv_sec),
+                                 qint64(info.st_mtim.tv_nsec), qint64(info.st_mode)};
+        std::memcpy(identity.fields, fields, sizeof fields);
+    }
+    return identity;
 }
 
 // TZ as the C library sees it: unset (the zone file) and set but empty (UTC) differ.
@@ -32,20 +55,6 @@ QByteArray zoneVariable()
 {
     const char *tz = std::getenv("TZ");
     return tz ? QByteArray(tz).append('\1') : QByteArray();
-}
-
-QByteArray zoneFingerprint(const QByteArray &variable)
-{
-    QByteArray result = variable;
-    result.append('\0');
-    struct stat info;
-    // The link itself and the file it leads to: either may be what changed.
-    if (::lstat("/etc/localtime", &info) == 0)
-        appendFileIdentity(&result, info);
-    result.append('\0');
-    if (::stat("/etc/localtime", &info) == 0)
-        appendFileIdentity(&result, info);
-    return result;
 }
 
 qint64 monotonicMSecs()
@@ -58,7 +67,7 @@ qint64 monotonicMSecs()
 struct Watch
 {
     QByteArray variable = zoneVariable();
-    QByteArray fingerprint = zoneFingerprint(variable);
+    FileIdentity file = zoneFileIdentity();
     qint64 lookedAt = monotonicMSecs();
     quint64 generation = 1;
 };
@@ -85,12 +94,15 @@ bool sameVariable(const QByteArray &variable)
 quint64 TimeZoneWatch::generation()
 {
     Watch &state = watch();
-    QByteArray variable = zoneVariable();
-    QByteArray fingerprint = zoneFingerprint(variable);
+    const FileIdentity file = zoneFileIdentity();
     state.lookedAt = monotonicMSecs();
-    state.variable.swap(variable);
-    if (fingerprint != state.fingerprint) {
-        state.fingerprint.swap(fingerprint);
+    bool changed = file != state.file;
+    if (!sameVariable(state.variable)) {
+        state.variable = zoneVariable();
+        changed = true;
+    }
+    if (changed) {
+        state.file = file;
         ++state.generation;
     }
     return state.generation;

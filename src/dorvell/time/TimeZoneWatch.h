@@ -20,8 +20,8 @@ public:
     static quint64 generation();
 
     // The same for callers that ask thousands of times a second (every conversion of a local
-    // time): the TZ variable is compared on each call, but the zone file, whose look costs two
-    // system calls, only once 100 ms have passed since the last look. A new zone file is seen
+    // time): the TZ variable is compared on each call, but the zone file, whose look costs a
+    // system call, only once 100 ms have passed since the last look. A new zone file is seen
     // at most that much later; the one-second tick looks every time (generation()).
     static quint64 recentGeneration();
 };

@@ -49,6 +49,19 @@ inline QDate wallDate(qint64 wall)
     return QDate::fromJulianDay(epochJulianDay() + floorDiv(wall, msecsPerDay));
 }
 
+inline QTime wallTime(qint64 wall)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(floorMod(wall, msecsPerDay)));
+}
+
+// Whether Qt's local date-time at the moment `msecs` (or showing that wall time) is the C
+// library's: Qt 5 gives times before 1970 the standard offset and times after 2037 the rules
+// of 2037. Two days' margin at either end.
+inline bool withinCLibraryRange(qint64 msecs)
+{
+    return msecs >= 2 * msecsPerDay && msecs < qint64(2145916800 - 2 * 86400) * 1000;
+}
+
 // How far the local clock is ahead of UTC at `moment`, in milliseconds: the C library's
 // answer (localtime_r()'s tm_gmtoff) for the zone in force, so that it agrees with
 // QDateTime::toMSecsSinceEpoch of the present moment; before 1970 Qt's, which gives those
