@@ -64,7 +64,7 @@ public:
 
     void add(AlarmPtr alarm)
     {
-        Q_ASSERT(alarm.get() != NULL);
+        Q_ASSERT(alarm.get() != nullptr);
         Q_ASSERT(!mAlarmsMap.contains(alarm->id()));
         alarm->setChanged(true);
         mAlarmsList.append(alarm);
@@ -75,7 +75,7 @@ public:
 
     void remove(AlarmPtr alarm)
     {
-        Q_ASSERT(alarm.get() != NULL);
+        Q_ASSERT(alarm.get() != nullptr);
         Q_ASSERT(mAlarmsMap.contains(alarm->id()));
         for (int i = mAlarmsList.size() - 1; i >= 0; --i) {
             if (mAlarmsList.at(i).get() == alarm.get())
