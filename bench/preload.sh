@@ -44,6 +44,9 @@ echo
 echo "| GUI thread blocked while the sound system is loaded ahead of the first alarm, $PRELOADS runs: median (min–max) | longest gap of a 10 ms timer over the preload | floor: its longest gap otherwise |"
 echo "|---|---|---|"
 for program in "${programs[@]}"; do
-    echo "| $program | $(summary <<<"${gaps[$program]}") | $(summary <<<"${floors[$program]}") |"
+    # One build is this run's dorvell; builds compared side by side go by their paths.
+    label=$program
+    (( ${#programs[@]} == 1 )) && label=dorvell
+    echo "| $label | $(summary <<<"${gaps[$program]}") | $(summary <<<"${floors[$program]}") |"
 done
 exit 0
