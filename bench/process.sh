@@ -12,7 +12,10 @@
 #   - cost while waiting with 100 alarms, over the same 60 s windows for every program: CPU
 #     time in nanoseconds from the scheduler (/proc/PID/task/*/schedstat, first field), the
 #     coarse utime+stime ticks beside it, and wake-ups (voluntary context switches of every
-#     thread, /proc/PID/task/*/status);
+#     thread, /proc/PID/task/*/status), with the reference grown to dorvell's resident size
+#     beside them;
+#   - memory after rings less what the sound back end mapped (the shared libraries a ring
+#     maps that a program after start has not);
 #   - firing: from each alarm's time to its ring window mapped, and to its first sound on
 #     the null sink's monitor;
 #   - memory while alarms ring and their windows are closed one after the other: resident
@@ -57,6 +60,20 @@ done
 # ------------------------------------------------------------------ helpers
 
 pss_kib() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
+
+# The shared libraries a process has mapped, one path a line.
+mapped_libraries() { awk '$6 ~ /\.so(\.|$)/ { print $6 }' "/proc/$1/maps" | sort -u; }
+
+# rss_less_new_libraries <pid> <file from mapped_libraries>: resident memory (KiB) less the
+# resident pages of shared libraries that file does not list (for a ring: the sound back end
+# and what it loads), then how many such libraries there are.
+rss_less_new_libraries() {
+    awk -v rss="$(rss_kb "$1")" '
+        FNR == NR { known[$0] = 1; next }
+        /^[0-9a-f]+-[0-9a-f]+ / { path = $6; fresh = (path ~ /\.so(\.|$)/ && !(path in known)); if (fresh) libs[path] = 1; next }
+        fresh && /^Rss:/ { sum += $2 }
+        END { n = 0; for (p in libs) n++; print rss - sum, n }' "$2" "/proc/$1/smaps"
+}
 
 # utime+stime of the process and all its threads, in clock ticks.
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
@@ -256,6 +273,13 @@ start_program reference "$reference" || fail "reference: no tray icon"
 idle_pid[reference]=$STARTED_PID
 start_program dorvell "$dorvell" || fail "dorvell: no tray icon"
 idle_pid[dorvell]=$STARTED_PID
+# The reference holding as much more memory as dorvell has beyond it: what the size alone costs.
+sleep "$SETTLE"
+ballast=$(( $(rss_kb "${idle_pid[dorvell]}") - $(rss_kb "${idle_pid[reference]}") ))
+(( ballast > 0 )) || ballast=0
+start_program reference_sized env REFERENCE_BALLAST_KIB="$ballast" "$reference" ||
+    fail "the grown reference: no tray icon"
+idle_pid[reference_sized]=$STARTED_PID
 if [[ $peer_state == ok ]]; then
     if start_program peer "$peer" --hidden && pid=$(session_program_pid "$STARTED_PID" "$peer"); then
         idle_pid[peer]=$pid
@@ -264,9 +288,12 @@ if [[ $peer_state == ok ]]; then
     fi
 fi
 sleep 5
-for label in reference dorvell peer; do
+for label in reference reference_sized dorvell peer; do
     [[ -n ${idle_pid[$label]:-} ]] && result "rss_idle_start_kib_$label $(rss_kb "${idle_pid[$label]}")"
 done
+# What a program with its alarms far off has mapped: whatever a ring adds beside it is the
+# sound back end.
+mapped_libraries "${idle_pid[dorvell]}" >"$work/libraries-after-start.txt"
 declare -A idle_ticks=() idle_ns=() idle_wakeups=()
 for (( run = 1; run <= IDLE_RUNS; run++ )); do
     declare -A t0=() n0=() w0=()
@@ -285,7 +312,7 @@ for (( run = 1; run <= IDLE_RUNS; run++ )); do
 done
 result "clock_ticks_per_s $(getconf CLK_TCK)"
 result "idle_seconds $IDLE_SECONDS"
-for label in reference dorvell peer; do
+for label in reference reference_sized dorvell peer; do
     [[ -n ${idle_ticks[$label]:-} ]] || continue
     result "idle_ticks_$label ${idle_ticks[$label]}"
     result "idle_ns_$label ${idle_ns[$label]}"
@@ -383,7 +410,7 @@ cycle_pid=
 wait_for 40 session_program_pid "$cycle_top" "$dorvell" &&
     cycle_pid=$(session_program_pid "$cycle_top" "$dorvell")
 [[ -n $cycle_pid ]] || fail "dorvell did not start for the ring cycles"
-cycle_rss=() cycle_pss=() cycle_missing=0
+cycle_rss=() cycle_pss=() cycle_rest=() libraries=0 cycle_missing=0
 for (( k = 1; k <= RING_CYCLES; k++ )); do
     title=$(printf 'Ring %02d' "$k")
     if ! id=$(wait_window $(( RING_SPACING * 3 + 20 )) "$title"); then
@@ -397,9 +424,13 @@ for (( k = 1; k <= RING_CYCLES; k++ )); do
     session_alive "$cycle_pid" || fail "dorvell ended while its ring windows were closed"
     cycle_rss+=("$(rss_kb "$cycle_pid")")
     cycle_pss+=("$(pss_kib "$cycle_pid")")
+    read -r rest libraries < <(rss_less_new_libraries "$cycle_pid" "$work/libraries-after-start.txt")
+    cycle_rest+=("$rest")
 done
 result "ring_cycle_rss_kib ${cycle_rss[*]}"
 result "ring_cycle_pss_kib ${cycle_pss[*]}"
+result "ring_cycle_rss_less_backend_kib ${cycle_rest[*]}"
+result "ring_cycle_backend_libraries $libraries"
 result "ring_cycle_missing $cycle_missing"
 session_kill "$cycle_top"
 log "done"

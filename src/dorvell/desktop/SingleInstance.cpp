@@ -298,9 +298,12 @@ void SingleInstance::readRequest(QLocalSocket *socket)
     if (received.size() < showRequest.size())
         return;
     socket->read(showRequest.size());
-    emit showRequested();
+    // Answered before the list is shown: the later start ends without waiting for the window
+    // system, and the list comes up just as soon.
     socket->write(showAnswer);
+    socket->flush();
     socket->disconnectFromServer();
+    emit showRequested();
 }
 
 } // namespace dorvell
