@@ -91,6 +91,7 @@ private slots:
     void laterStartIsHandedOver();
     void unheldLockIsTakenAtOnce_data();
     void unheldLockIsTakenAtOnce();
+    void laterStartDoesNotWaitForTheList();
     void lockGoesWithTheProgram();
     void socketOnlyInPrivateFolder_data();
     void socketOnlyInPrivateFolder();
@@ -239,6 +240,23 @@ void SingleInstanceTest::unheldLockIsTakenAtOnce()
 
 // Ended, the program leaves nothing beside the file; a command it started (an alarm's command
 // line) never holds the lock, which would otherwise outlive a program killed outright.
+// The list may take a while to come up (a window system slow to map it): the later start has
+// its answer before that, and ends.
+void SingleInstanceTest::laterStartDoesNotWaitForTheList()
+{
+    SingleInstance first(ini(mWork->filePath("a")), runtime(QStringLiteral("own")));
+    QCOMPARE(first.claim(0), SingleInstance::First);
+    QVERIFY2(first.listen(), qPrintable(first.problem()));
+    LaterStart later(mWork->filePath("a"), runtime(QStringLiteral("own")));
+    bool endedWhileShowing = false;
+    connect(&first, &SingleInstance::showRequested, this,
+            [&later, &endedWhileShowing] { endedWhileShowing = later.wait(10000); });
+    later.start();
+    QTRY_VERIFY_WITH_TIMEOUT(later.isFinished(), 20000);
+    QVERIFY(endedWhileShowing);
+    QCOMPARE(later.role, SingleInstance::HandedOver);
+}
+
 void SingleInstanceTest::lockGoesWithTheProgram()
 {
     QString lockPath;
