@@ -222,14 +222,27 @@ _xdotool_literal() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
 title_pattern() { printf '^%s$' "$(_xdotool_literal "$1")"; }
 
 # visible_windows <regex>: print the ids of the mapped windows whose title matches.
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+# A window that goes while xdotool walks the tree ends it with an X error (BadWindow) and the
+# same status as "none found": such a walk is taken again, so that a window closing elsewhere
+# never reads as this one missing.
+visible_windows() {
+    local attempt said
+    for (( attempt = 0; attempt < 10; attempt++ )); do
+        said=$(xdotool search --onlyvisible --name "$1" 2>&1)
+        [[ $said == *'X Error'* ]] || break
+    done
+    grep -E '^[0-9]+$' <<<"$said"
+}
 
 # wait_window <timeout_s> <title>: print the id of a mapped window titled exactly <title>.
 wait_window() {
-    local pattern
+    local pattern id
     pattern=$(title_pattern "$2")
     wait_for "$1" visible_windows "$pattern" || return 1
-    visible_windows "$pattern" | head -n1
+    # Gone again between the two looks: wait for it once more.
+    id=$(visible_windows "$pattern" | head -n1)
+    [[ -n $id ]] || { wait_for "$1" visible_windows "$pattern" || return 1; id=$(visible_windows "$pattern" | head -n1); }
+    [[ -n $id ]] && echo "$id"
 }
 
 # no_window <title>: true while no mapped window is titled exactly <title>.
