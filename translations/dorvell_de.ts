@@ -529,6 +529,22 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden, und weder die Datei noch eine Kopie konnte ohne sie geschrieben werden (%3; %4); das Programm startet ohne seine Einstellungen</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>es konnte keine Kopie angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>kein freier Name für eine Kopie</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>ein anderes Programm hält ihre Sperre</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>neben ihr konnte keine Sperrdatei angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

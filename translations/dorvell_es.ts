@@ -529,6 +529,22 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>los valores de %1 en «%2» no se pudieron leer, y no se pudo escribir sin ellos ni el archivo ni una copia (%3; %4); el programa se inicia sin su configuración</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>no se pudo hacer una copia: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>no hay un nombre libre para una copia</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>otro programa tiene su bloqueo</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>no se pudo crear un archivo de bloqueo junto a él</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues, et ni le fichier ni une copie n’ont pu être écrits sans elles (%3 ; %4) ; le programme démarre sans ses réglages</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>aucune copie n’a pu être faite : %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>aucun nom libre pour une copie</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>un autre programme détient son verrou</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>aucun fichier de verrou n’a pu être créé à côté</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>i valori di %1 in «%2» non sono stati letti, e né il file né una copia sono stati scritti senza di essi (%3; %4); il programma si avvia senza le sue impostazioni</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>non è stato possibile farne una copia: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>nessun nome libero per una copia</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>un altro programma ne detiene il blocco</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>non è stato possibile creare un file di blocco accanto</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>de waarden van %1 in “%2” konden niet gelezen worden, en noch het bestand noch een kopie kon zonder deze geschreven worden (%3; %4); het programma start zonder zijn instellingen</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>er kon geen kopie worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>geen vrije naam voor een kopie</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>een ander programma houdt de vergrendeling vast</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>er kon geen vergrendelingsbestand naast worden gemaakt</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>nie udało się odczytać wartości %1 w „%2”, a bez nich nie dało się zapisać ani pliku, ani kopii (%3; %4); program uruchamia się bez swoich ustawień</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>nie udało się wykonać kopii: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>brak wolnej nazwy dla kopii</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>inny program trzyma jego blokadę</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>nie udało się utworzyć obok pliku blokady</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>os valores de %1 em “%2” não puderam ser lidos, e nem o arquivo nem uma cópia puderam ser gravados sem eles (%3; %4); o programa inicia sem suas configurações</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>não foi possível fazer uma cópia: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>nenhum nome livre para uma cópia</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>outro programa detém o seu bloqueio</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>não foi possível criar um arquivo de bloqueio ao lado dele</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Started again for the same folder, it opens the list of the program already runn
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>значения %1 в «%2» не удалось прочитать, и без них не удалось записать ни файл, ни копию (%3; %4); программа запускается без своих настроек</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>не удалось сделать копию: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>нет свободного имени для копии</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>его блокировку держит другая программа</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>не удалось создать рядом файл блокировки</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

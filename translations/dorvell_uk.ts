@@ -529,6 +529,22 @@ Started again for the same folder, it opens the list of the program already runn
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>значення %1 у «%2» не вдалося прочитати, і без них не вдалося записати ні файл, ні копію (%3; %4); програма запускається без своїх налаштувань</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>не вдалося зробити копію: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>немає вільного імені для копії</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>його блокування тримає інша програма</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>не вдалося створити поруч файл блокування</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -529,6 +529,22 @@ Started again for the same folder, it opens the list of the program already runn
         <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
         <translation>无法读取“%2”中 %1 的值，去掉它们后既无法写入该文件也无法写入副本（%3；%4）；程序将在没有设置的情况下启动</translation>
     </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>无法创建副本：%1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>没有可用于副本的名称</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>另一个程序持有其锁</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>无法在其旁边创建锁文件</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

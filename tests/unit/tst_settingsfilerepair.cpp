@@ -9,6 +9,7 @@
 
 #include "AlarmManager.h"
 #include "TestSupport.h"
+#include "desktop/Translations.h"
 #include "settingsfile/SettingsFile.h"
 
 #include <QDataStream>
@@ -115,6 +116,7 @@ private slots:
     void keepsPermissions_data();
     void keepsPermissions();
     void keptCopyTakesAFreeName();
+    void failureSpeaksTheUserLanguage();
     void missingFile();
     void openSettingsTellsWhatItDid();
     void openSettingsIsQuietOnAGoodFile();
@@ -612,6 +614,31 @@ void SettingsFileRepairTest::keptCopyTakesAFreeName()
     QCOMPARE(contents(result.keptAsPath), original);
     for (const QString &name : qAsConst(taken))
         QCOMPARE(contents(name), name.toUtf8());
+}
+
+// Why the file could not be repaired ends up in a start-up message in the user's language.
+void SettingsFileRepairTest::failureSpeaksTheUserLanguage()
+{
+    QVERIFY(writeFile(path(), head + "value=" + hugeList + "\n" + tail));
+    // Every name a copy could get for the next few seconds is taken.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 3; ++second) {
+        const QString base = path() + QStringLiteral(".unreadable-") +
+                             now.addSecs(second).toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QVERIFY(writeFile(base, "taken"));
+        for (int number = 2; number <= 1000; ++number)
+            QVERIFY(writeFile(base + QLatin1Char('-') + QString::number(number), "taken"));
+    }
+
+    const QVector<QTranslator *> german = installTranslations({QStringLiteral("de")});
+    QVERIFY(!german.isEmpty());
+    const SettingsFileRepairResult result = repairSettingsFile(path());
+    for (QTranslator *translator : german) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QVERIFY(!result.isRewritten());
+    QCOMPARE(result.errorString, QStringLiteral("kein freier Name für eine Kopie"));
 }
 
 void SettingsFileRepairTest::missingFile()

@@ -5,6 +5,7 @@
 #include "settingsfile/ByteOrderMark_p.h"
 #include "settingsfile/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -126,7 +127,9 @@ QString SettingsFileRepair::keepAside(QString &error) const
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            error = QStringLiteral("no copy could be made: %1").arg(errnoText());
+            error =
+                QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
+                    .arg(errnoText());
             return QString();
         }
         const char *bytes = mContents.constData();
@@ -144,17 +147,21 @@ QString SettingsFileRepair::keepAside(QString &error) const
         }
         ok = ok && ::fsync(fd) == 0;
         if (!ok)
-            error = QStringLiteral("no copy could be made: %1").arg(errnoText());
+            error =
+                QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
+                    .arg(errnoText());
         if (::close(fd) != 0 && ok) {
             ok = false;
-            error = QStringLiteral("no copy could be made: %1").arg(errnoText());
+            error =
+                QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
+                    .arg(errnoText());
         }
         if (ok)
             return name;
         ::unlink(native);
         return QString();
     }
-    error = QStringLiteral("no free name for a copy");
+    error = QCoreApplication::translate("dorvell::SettingsFile", "no free name for a copy");
     return QString();
 }
 
@@ -201,9 +208,12 @@ SettingsFileRepairResult repairSettingsFile(const QString &path)
     // saving right now would otherwise lose its save, or have this one lost.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(10000)) {
-        return file.failed(lock.error() == QLockFile::LockFailedError
-                               ? QStringLiteral("another program holds its lock")
-                               : QStringLiteral("no lock file could be made beside it"));
+        return file.failed(
+            lock.error() == QLockFile::LockFailedError
+                ? QCoreApplication::translate("dorvell::SettingsFile",
+                                              "another program holds its lock")
+                : QCoreApplication::translate("dorvell::SettingsFile",
+                                              "no lock file could be made beside it"));
     }
     // Read again under the lock: what was read before may have been saved over since.
     if (!file.findUnreadableLines())
