@@ -334,23 +334,23 @@ print("| Measure | dorvell | Floor or peer | Ratio | Goal | Status |")
 print("|---|---|---|---|---|---|")
 for measure, value, floor, r, goal, status in rows:
     print("| %s | %s | %s | %s | %s | %s |" % (measure, value, floor, r, goal, status))
+
+
+def print_curve(title, kib):
+    """Ten rings a line, in MiB."""
+    print()
+    print(title)
+    print()
+    print("```")
+    for i in range(0, len(kib), 10):
+        print("ring %2d-%2d: %s" % (i + 1, min(i + 10, len(kib)),
+                                   " ".join("%.1f" % (v / 1024.0) for v in kib[i:i + 10])))
+    print("```")
+
+
 if cycle:
-    print()
-    print("Resident memory (VmRSS, MiB) after each of %d rings, its window closed (%d missing):"
-          % (len(cycle), int(median("ring_cycle_missing") or 0)))
-    print()
-    print("```")
-    for i in range(0, len(cycle), 10):
-        print("ring %2d-%2d: %s" % (i + 1, min(i + 10, len(cycle)),
-                                   " ".join("%.1f" % (v / 1024.0) for v in cycle[i:i + 10])))
-    print("```")
+    print_curve("Resident memory (VmRSS, MiB) after each of %d rings, its window closed (%d missing):"
+                % (len(cycle), int(median("ring_cycle_missing") or 0)), cycle)
     rest = numbers("ring_cycle_rss_less_backend_kib")
     if rest:
-        print()
-        print("The same less the resident pages of the sound back end's shared libraries:")
-        print()
-        print("```")
-        for i in range(0, len(rest), 10):
-            print("ring %2d-%2d: %s" % (i + 1, min(i + 10, len(rest)),
-                                       " ".join("%.1f" % (v / 1024.0) for v in rest[i:i + 10])))
-        print("```")
+        print_curve("The same less the resident pages of the sound back end's shared libraries:", rest)

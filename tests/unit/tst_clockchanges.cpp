@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using namespace dorvell;
 using namespace dorvell::test;
 
@@ -264,6 +266,17 @@ void ClockChangesTest::nextRunFollowsAChangeOfZone_data()
         << utc("2026-07-01 11:00:00");
 }
 
+// The daily 07:00 alarm the tests of a change of zone follow, its next run found at `now` in
+// the zone of the moment.
+static std::unique_ptr<Alarm> dailyAtSevenFoundAt(const QDateTime &now)
+{
+    auto alarm = std::make_unique<Alarm>("id", ALARM_DAYLY, true, "name", "message",
+                                         QDateTime(QDate(2001, 1, 1), QTime(7, 0)), weekMask(),
+                                         QString(), QString());
+    alarm->updateNextRun(now.toLocalTime());
+    return alarm;
+}
+
 // A next run is a wall time: when the zone changes, the tick's copy is that wall time in the
 // new zone, with the new zone's daylight saving.
 void ClockChangesTest::nextRunFollowsAChangeOfZone()
@@ -273,9 +286,8 @@ void ClockChangesTest::nextRunFollowsAChangeOfZone()
     QFETCH(QDateTime, expected);
 
     TimeZoneScope scope("Europe/Berlin");
-    Alarm alarm("id", ALARM_DAYLY, true, "name", "message",
-                QDateTime(QDate(2001, 1, 1), QTime(7, 0)), weekMask(), QString(), QString());
-    alarm.updateNextRun(now.toLocalTime());
+    const std::unique_ptr<Alarm> daily = dailyAtSevenFoundAt(now);
+    Alarm &alarm = *daily;
     const quint64 before = TimeZoneWatch::generation();
     QCOMPARE(alarm.nextRunMSecsSinceEpoch(before), alarm.nextRun().toMSecsSinceEpoch());
 
@@ -294,9 +306,8 @@ void ClockChangesTest::nextRunShownAfterAChangeOfZone()
     QFETCH(QDateTime, expected);
 
     TimeZoneScope scope("Europe/Berlin");
-    Alarm alarm("id", ALARM_DAYLY, true, "name", "message",
-                QDateTime(QDate(2001, 1, 1), QTime(7, 0)), weekMask(), QString(), QString());
-    alarm.updateNextRun(now.toLocalTime());
+    const std::unique_ptr<Alarm> daily = dailyAtSevenFoundAt(now);
+    Alarm &alarm = *daily;
     const QString wallTime =
         QDateTime::fromMSecsSinceEpoch(alarm.nextRunMSecsSinceEpoch(TimeZoneWatch::generation()))
             .toString(Qt::ISODate);

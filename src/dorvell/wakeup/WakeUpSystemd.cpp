@@ -17,6 +17,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <tuple>
+
 namespace dorvell {
 
 namespace {
@@ -30,82 +32,50 @@ const int callTimeoutMSecs = 2000;
 const int exitTimeoutMSecs = 1000;
 
 // The shapes StartTransientUnit takes: properties a(sv), auxiliary units a(sa(sv)), and the
-// command line of a service, a(sasb).
+// command line of a service, a(sasb). Each is a D-Bus structure of its fields in order.
 struct Property
 {
     QString name;
     QDBusVariant value;
+    auto fields() { return std::tie(name, value); }
+    auto fields() const { return std::tie(name, value); }
 };
 struct AuxUnit
 {
     QString name;
     QList<Property> properties;
+    auto fields() { return std::tie(name, properties); }
+    auto fields() const { return std::tie(name, properties); }
 };
 struct ExecCommand
 {
     QString path;
     QStringList argv;
     bool ignoreFailure;
+    auto fields() { return std::tie(path, argv, ignoreFailure); }
+    auto fields() const { return std::tie(path, argv, ignoreFailure); }
 };
 struct CalendarTimer
 {
     QString base;
     QString calendar;
+    auto fields() { return std::tie(base, calendar); }
+    auto fields() const { return std::tie(base, calendar); }
 };
 
-QDBusArgument &operator<<(QDBusArgument &a, const Property &p)
+template <typename Structure>
+auto operator<<(QDBusArgument &a, const Structure &s) -> decltype(s.fields(), a)
 {
     a.beginStructure();
-    a << p.name << p.value;
+    std::apply([&a](const auto &...field) { (a << ... << field); }, s.fields());
     a.endStructure();
     return a;
 }
-const QDBusArgument &operator>>(const QDBusArgument &a, Property &p)
+template <typename Structure>
+auto operator>>(const QDBusArgument &a, Structure &s) -> decltype(s.fields(), a)
 {
     a.beginStructure();
-    a >> p.name >> p.value;
-    a.endStructure();
-    return a;
-}
-QDBusArgument &operator<<(QDBusArgument &a, const AuxUnit &u)
-{
-    a.beginStructure();
-    a << u.name << u.properties;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument &operator>>(const QDBusArgument &a, AuxUnit &u)
-{
-    a.beginStructure();
-    a >> u.name >> u.properties;
-    a.endStructure();
-    return a;
-}
-QDBusArgument &operator<<(QDBusArgument &a, const ExecCommand &c)
-{
-    a.beginStructure();
-    a << c.path << c.argv << c.ignoreFailure;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument &operator>>(const QDBusArgument &a, ExecCommand &c)
-{
-    a.beginStructure();
-    a >> c.path >> c.argv >> c.ignoreFailure;
-    a.endStructure();
-    return a;
-}
-QDBusArgument &operator<<(QDBusArgument &a, const CalendarTimer &t)
-{
-    a.beginStructure();
-    a << t.base << t.calendar;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument &operator>>(const QDBusArgument &a, CalendarTimer &t)
-{
-    a.beginStructure();
-    a >> t.base >> t.calendar;
+    std::apply([&a](auto &...field) { (a >> ... >> field); }, s.fields());
     a.endStructure();
     return a;
 }
