@@ -8,6 +8,7 @@
 // exactly as QSettings does.
 
 #include "AlarmManager.h"
+#include "IniEntryChecks.h"
 #include "TestSupport.h"
 #include "desktop/Translations.h"
 #include "settingsfile/SettingsFile.h"
@@ -556,11 +557,7 @@ void SettingsFileRepairTest::readsKeysAsQSettings()
     // Values that are not encoded ones read as the same text, where QSettings can name the key:
     // it reads "a//b" as "a/b".
     for (const IniEntry &entry : qAsConst(last)) {
-        if (entry.key.isEmpty() || entry.key.startsWith(QLatin1Char('/')) ||
-            entry.key.endsWith(QLatin1Char('/')) || entry.key.contains(QLatin1String("//")))
-            continue;
-        if (std::any_of(entry.values.begin(), entry.values.end(),
-                        [](const QString &value) { return value.startsWith(QLatin1Char('@')); }))
+        if (!test::readsBackAsText(entry))
             continue;
         const QVariant read = settings.value(entry.key);
         if (entry.isList)

@@ -27,6 +27,7 @@
 
 #include "AlarmManager.h"
 #include "Daemon.h"
+#include "IniEntryChecks.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "desktop/Application.h"
@@ -324,11 +325,7 @@ void checkStart(const QString &folder, const QByteArray &input, const QStringLis
               .arg(keys.join(QLatin1String("] [")), qtKeys.join(QLatin1String("] ["))));
     // QSettings reads "a//b" as "a/b": such keys cannot be asked for.
     for (const IniEntry &entry : qAsConst(last)) {
-        if (entry.key.isEmpty() || entry.key.startsWith(QLatin1Char('/')) ||
-            entry.key.endsWith(QLatin1Char('/')) || entry.key.contains(QLatin1String("//")))
-            continue;
-        if (std::any_of(entry.values.begin(), entry.values.end(),
-                        [](const QString &value) { return value.startsWith(QLatin1Char('@')); }))
+        if (!test::readsBackAsText(entry))
             continue;
         const QVariant read = settings->value(entry.key);
         const bool same = entry.isList ? read.toStringList() == entry.values
