@@ -88,11 +88,30 @@ meta=$build/meta.txt
 # ------------------------------------------------------------------ in-process
 
 log "in-process benchmarks, $REPETITIONS repetitions each (a few minutes)"
-QT_QPA_PLATFORM=offscreen "$bin/dorvell_bench" \
-    --benchmark_repetitions="$REPETITIONS" --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.2 --benchmark_filter="${BENCH_FILTER:-.}" \
-    --benchmark_out="$build/core.json" --benchmark_out_format=json \
-    >"$build/core.txt" 2>"$build/core.log"
+# core <name> <filter>: one process of in-process benchmarks, into $build/<name>.json.
+core() {
+    QT_QPA_PLATFORM=offscreen "$bin/dorvell_bench" \
+        --benchmark_repetitions="$REPETITIONS" --benchmark_report_aggregates_only=true \
+        --benchmark_min_time=0.2 --benchmark_filter="$2" \
+        --benchmark_out="$build/$1.json" --benchmark_out_format=json \
+        >>"$build/core.txt" 2>>"$build/core.log"
+}
+: >"$build/core.txt"
+: >"$build/core.log"
+if [[ -n ${BENCH_FILTER:-} ]]; then
+    core core "$BENCH_FILTER"
+    cores=$build/core.json
+else
+    # A load is what a start of the program does: a fresh process, nothing on its heap yet.
+    # Each size's load and its floor run in a process of their own: after the other
+    # benchmarks' hundred thousand alarms both take up to twice as long, the program's more.
+    core core -BM_Load
+    cores=$build/core.json
+    for n in 100 10000 100000; do
+        core "core-load-$n" "^BM_Load(Floor)?/$n\$"
+        cores+=",$build/core-load-$n.json"
+    done
+fi
 echo "load_between $(cut -d' ' -f1-3 /proc/loadavg)" >>"$meta"
 
 # ------------------------------------------------------------------ whole process
@@ -112,7 +131,7 @@ log "the GUI thread while the sound system is loaded ahead of the first alarm (a
 
 # ------------------------------------------------------------------ the table
 
-"$root/bench/table.py" "$build/core.json" "$build/process.txt" "$meta" "$REPETITIONS" >"$results"
+"$root/bench/table.py" "$cores" "$build/process.txt" "$meta" "$REPETITIONS" >"$results"
 cat "$build/desktops-table.md" >>"$results"
 cat "$results"
 log "written to $results"

@@ -7,7 +7,7 @@
 """Prints the one table of bench.sh: every figure of dorvell beside its floor or peer, the
 ratio, and the goal it is held to.
 
-    table.py <core.json> <process.txt> <meta.txt> <repetitions>
+    table.py <core.json[,more core json files]> <process.txt> <meta.txt> <repetitions>
 """
 import json
 import statistics
@@ -18,13 +18,15 @@ core_path, process_path, meta_path, repetitions = sys.argv[1:5]
 # ------------------------------------------------------------------ inputs
 
 core = {}
-with open(core_path) as f:
-    for b in json.load(f)["benchmarks"]:
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
-            name = b["run_name"].split("/iterations:")[0]
-            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-            core[name] = {"s": b["real_time"] * unit, "cpu": b["cpu_time"] * unit,
-                          "n": b.get("repetitions", repetitions), "error": b.get("error_message")}
+for path in core_path.split(","):
+    with open(path) as f:
+        for b in json.load(f)["benchmarks"]:
+            if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
+                name = b["run_name"].split("/iterations:")[0]
+                unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+                core[name] = {"s": b["real_time"] * unit, "cpu": b["cpu_time"] * unit,
+                              "n": b.get("repetitions", repetitions),
+                              "error": b.get("error_message")}
 
 process = {}
 with open(process_path) as f:
@@ -322,7 +324,8 @@ if meta.get("quiet") == "no":
           "and the whole-process figures carry other programs' load; the callgrind instruction "
           "counts below do not." % meta.get("quiet_load", "0.5"))
 print("- In-process times: wall-clock %s repetitions (Google Benchmark, Release build, "
-      "offscreen). Whole-process: %d starts of each program, %d waiting windows, %d alarms rung, "
+      "offscreen; each size's load and its floor in a fresh process of their own, as a start "
+      "of the program loads). Whole-process: %d starts of each program, %d waiting windows, %d alarms rung, "
       "on Xvfb with openbox, trayer and a PulseAudio null sink." % (reps, starts, runs, rings))
 if peer_note:
     print("- Peer: %s." % peer_note)
