@@ -12,8 +12,8 @@
 #     [ENVIRONMENT <NAME=value>...]
 #     [TIMEOUT <seconds>] [RUN_SERIAL] [SKIP_RETURN_CODE <code>])
 #
-# Every test sees DORVELL_VERSION, the project's version: the scripts look for the list window
-# by its title "Dorvell v<version>". A QtTest executable also runs on Qt's offscreen platform
+# Every test sees DORVELL_VERSION, the project's version, which the program prints for
+# --version and puts in the list window's title "Dorvell v1.1.10". A QtTest executable also runs on Qt's offscreen platform
 # in the C.UTF-8 locale, unless its COMMAND brings a desktop of its own.
 function(dorvell_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE"

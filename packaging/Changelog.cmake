@@ -5,11 +5,19 @@
 # The releases, read from CHANGELOG.md at configure time, for the AppStream metadata, the man
 # pages and the Debian package's changelog.
 #
-# CHANGELOG.md has one "## <version> (<YYYY-MM-DD>|unreleased)" heading per version, newest
-# first, each followed by "- " items (continued on indented lines). The newest must be the
-# version of project(): the one place the version is typed, checked against the other.
+# CHANGELOG.md has one "## <version> (<YYYY-MM-DD>)" heading per release, newest first, each
+# followed by "- " items (continued on indented lines); above them "## Unreleased" may gather
+# what has changed since. The newest release must be the version of project() or, for a release
+# after it whose program still says that version, the version with "+<n>" (1.1.10+1): the one
+# place the version is typed, checked against the other.
+#
+# An unreleased entry gets the version the packages are built with: the next release's number
+# followed by "~" and the build's day (1.1.10+1~20261217), which Debian and AppStream both sort
+# after the newest release and before the next one.
 #
 # Sets, in the caller's scope:
+#   DORVELL_PACKAGE_VERSION    the version of the packages: the newest release's, or the
+#                              unreleased entry's
 #   DORVELL_RELEASE_DATE       the date of this version: its own, or today's for an unreleased
 #                              one (SOURCE_DATE_EPOCH when set, for reproducible builds)
 #   DORVELL_RELEASE_TIME       the same day as an RFC 2822 time (noon UTC), for Debian
@@ -34,14 +42,22 @@ endfunction()
 set(versions "")
 set(current "")
 foreach(line IN LISTS changelog_lines)
-  if(line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|unreleased)\\)$")
+  if(line STREQUAL "## Unreleased")
+    if(versions)
+      message(FATAL_ERROR "CHANGELOG.md: '## Unreleased' belongs above every release")
+    endif()
+    set(current unreleased)
+    list(APPEND versions ${current})
+    set(date_${current} unreleased)
+    set(items_${current} "")
+  elseif(line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+(\\+[0-9]+)?) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
     set(current ${CMAKE_MATCH_1})
     list(APPEND versions ${current})
-    set(date_${current} ${CMAKE_MATCH_2})
+    set(date_${current} ${CMAKE_MATCH_3})
     set(items_${current} "")
   elseif(line MATCHES "^## ")
-    message(FATAL_ERROR "CHANGELOG.md: a version heading must read '## 1.2.3 (2027-01-31)' "
-      "or '## 1.2.3 (unreleased)', not '${line}'")
+    message(FATAL_ERROR "CHANGELOG.md: a heading must read '## Unreleased' or "
+      "'## ${PROJECT_VERSION} (2027-01-31)', not '${line}'")
   elseif(current AND line MATCHES "^- (.*)")
     # Semicolons would split the CMake list of items: they wait under a stand-in.
     string(REPLACE ";" "@semicolon@" item "${CMAKE_MATCH_1}")
@@ -53,29 +69,41 @@ foreach(line IN LISTS changelog_lines)
   endif()
 endforeach()
 
-list(LENGTH versions count)
+set(releases ${versions})
+list(REMOVE_ITEM releases unreleased)
+list(LENGTH releases count)
 if(count EQUAL 0)
-  message(FATAL_ERROR "CHANGELOG.md names no version")
+  message(FATAL_ERROR "CHANGELOG.md names no release")
 endif()
-list(GET versions 0 newest)
-if(NOT newest STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "CHANGELOG.md begins with version ${newest}, but project() says "
-    "${PROJECT_VERSION}: add a heading '## ${PROJECT_VERSION} (unreleased)' with what is new")
+list(GET releases 0 newest_release)
+string(REGEX MATCH "^([^+]*)(\\+([0-9]+))?$" _ "${newest_release}")
+set(release_number "${CMAKE_MATCH_3}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md's newest release is ${newest_release}, but project() says "
+    "${PROJECT_VERSION}: the newest release must be ${PROJECT_VERSION} or ${PROJECT_VERSION}+<n>; "
+    "put what is new under '## Unreleased'")
 endif()
 
-# The day the build takes for a version not yet released, and for the files that need one.
+# The day the build takes for the unreleased entry, and the number it is built under.
 string(TIMESTAMP today "%Y-%m-%d" UTC)
-foreach(version IN LISTS versions)
-  if(date_${version} STREQUAL "unreleased")
-    if(NOT version STREQUAL newest)
-      message(FATAL_ERROR "CHANGELOG.md: only the newest version may be unreleased, not ${version}")
-    endif()
-    set(day_${version} ${today})
-  else()
-    set(day_${version} ${date_${version}})
-  endif()
+foreach(version IN LISTS releases)
+  set(day_${version} ${date_${version}})
 endforeach()
-set(DORVELL_RELEASE_DATE ${day_${newest}})
+if("unreleased" IN_LIST versions)
+  set(after 1)
+  if(release_number)
+    math(EXPR after "${release_number} + 1")
+  endif()
+  string(REPLACE "-" "" stamp "${today}")
+  set(DORVELL_PACKAGE_VERSION "${PROJECT_VERSION}+${after}~${stamp}")
+  set(day_${DORVELL_PACKAGE_VERSION} ${today})
+  set(date_${DORVELL_PACKAGE_VERSION} unreleased)
+  set(items_${DORVELL_PACKAGE_VERSION} ${items_unreleased})
+  list(TRANSFORM versions REPLACE "^unreleased$" "${DORVELL_PACKAGE_VERSION}")
+else()
+  set(DORVELL_PACKAGE_VERSION ${newest_release})
+endif()
+set(DORVELL_RELEASE_DATE ${day_${DORVELL_PACKAGE_VERSION}})
 
 # changelog.Debian wants "Wed, 16 Dec 2026 12:00:00 +0000"; CMake formats only the present
 # moment, so the weekday and month names come from the day's number.

@@ -10,12 +10,12 @@
 # menu with 0; then apt removes it. Needs root (or sudo without a password); skipped (77)
 # otherwise. Whatever happens, the package is removed again on exit; a dorvell package found
 # installed at the start (say, left by an earlier run that was killed) is removed first.
-# The version it expects is the project's, DORVELL_VERSION (see tests/support/driver.sh).
+# The version it expects is the packages', DORVELL_PACKAGE_VERSION (packaging/Changelog.cmake).
 #   tst_deb.sh <build folder> <source folder>
 set -u
 build=$1 source=$2
 source "$(dirname "$0")/common.sh"
-version=$DORVELL_VERSION
+version=$DORVELL_PACKAGE_VERSION
 
 sudo=()
 if (( $(id -u) != 0 )); then
@@ -65,7 +65,7 @@ pass "cpack made $(basename "$deb")"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == dorvell ]] || fail_later "Package: $(field Package)"
-[[ $(field Version) == "$version"-* ]] || fail_later "Version $(field Version), the project is $version"
+[[ $(field Version) == "$version"-* ]] || fail_later "Version $(field Version), the build says $version"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail_later "Maintainer: '$(field Maintainer)'"
 [[ $(field Description | wc -l) -ge 3 ]] || fail_later "Description: '$(field Description)'"
 # Depends: what the program links, found by dpkg-shlibdeps, and what it loads at run time.

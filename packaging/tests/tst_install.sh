@@ -106,7 +106,7 @@ else
     appstreamcli validate --no-net "$metainfo" >"$TEST_TMP/validate.log" 2>&1 ||
         { cat "$TEST_TMP/validate.log" >&2; fail_later "appstreamcli validate rejects the metainfo"; }
     # The metainfo's facts, read by an XML parser.
-    "$PYTHON" - "$metainfo" "$appstream_id" "$DORVELL_VERSION" "$source/CHANGELOG.md" \
+    "$PYTHON" - "$metainfo" "$appstream_id" "$DORVELL_PACKAGE_VERSION" "$source/CHANGELOG.md" \
         >"$TEST_TMP/facts.log" 2>&1 <<'EOF' ||
 import re, sys, xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
@@ -129,13 +129,15 @@ images = [i.text.strip() for i in root.findall("screenshots/screenshot/image")]
 names = [u.rsplit("/", 1)[-1] for u in images]
 if names != ["list.png", "editor.png", "ring.png"] or not all(u.startswith("https://") for u in images):
     bad.append(f"screenshots {images}")
-# The releases are CHANGELOG.md's versions, newest (the project's) first, each with its items.
-headings = re.findall(r"^## (\S+) \((\S+)\)$", open(sys.argv[4], encoding="utf-8").read(), re.M)
+# The releases are CHANGELOG.md's versions, newest first, each with its items; an "Unreleased"
+# heading is the build's own version (the packages'), a development release.
+headings = [(v or sys.argv[3], d or "unreleased") for v, d in re.findall(
+    r"^## (?:Unreleased|(\S+) \((\S+)\))$", open(sys.argv[4], encoding="utf-8").read(), re.M)]
 releases = root.findall("releases/release")
 if [r.get("version") for r in releases] != [v for v, _ in headings]:
     bad.append(f"releases {[r.get('version') for r in releases]}, CHANGELOG.md has {headings}")
 elif releases[0].get("version") != sys.argv[3]:
-    bad.append(f"the newest release is {releases[0].get('version')}, the project {sys.argv[3]}")
+    bad.append(f"the newest release is {releases[0].get('version')}, the packages {sys.argv[3]}")
 for release, (version, date) in zip(releases, headings):
     if date != "unreleased" and release.get("date") != date:
         bad.append(f"release {version} dated {release.get('date')}, CHANGELOG.md says {date}")

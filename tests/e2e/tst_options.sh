@@ -66,6 +66,8 @@ for option in --version -v; do
     run en "$option"
     (( rc == 0 )) || fail_later "$option ended with $rc: $err"
     [[ $out == "dorvell $DORVELL_VERSION" ]] || fail_later "$option printed: '$out'"
+    # The same version as the list window's title.
+    [[ $out == "dorvell 1.1.10" ]] || fail_later "$option printed '$out', the title says v1.1.10"
     quiet "$option"
     pass "$option prints 'dorvell $DORVELL_VERSION' and ends with 0"
 done

@@ -49,7 +49,10 @@ wait_for 10 no_window "Wake up" || fail "the ring window did not close"
 # The list window: double-click the tray icon, switch the alarm off, close the list.
 tray_icon_click "$icon" 1 double
 list=$(wait_window 20 "$LIST_TITLE") || fail "double-click did not show the list"
-pass "double-click shows the list"
+# The title as the window system has it, whole: window rules and scripts match it exactly.
+title=$(xdotool getwindowname "$list")
+[[ $title == "Dorvell v1.1.10" ]] || fail "the list window is titled '$title', not 'Dorvell v1.1.10'"
+pass "double-click shows the list, titled 'Dorvell v1.1.10'"
 # Its windows are drawn without OpenGL: Mesa's drivers would add some 50 MB to the program.
 [[ -r /proc/$app/maps ]] || fail "no memory map of the program"
 if grep -qE 'swrast_dri|libGLX_mesa|libLLVM' "/proc/$app/maps"; then

@@ -31,7 +31,9 @@
 #     keys <key...>               xdotool keys to the focused window, with modifiers cleared
 #   the program
 #     DORVELL_VERSION, LIST_TITLE  the project's version (from ctest, or the top CMakeLists.txt
-#                                  for a script run by hand) and the list window's title
+#                                  for a script run by hand) and the list window's title,
+#                                  "Dorvell v1.1.10" whatever the version: what users' window
+#                                  rules and scripts look for
 #     rss_kb <pid>  thread_count <pid>  fd_count <pid>
 #     zombie_children <pid>  lasting_zombies <pid>
 #   alarms in an INI file (printed to stdout: redirect into dorvell.ini)
@@ -61,7 +63,7 @@ if [[ -z ${DORVELL_VERSION:-} ]]; then
     DORVELL_VERSION=$(sed -n 's/^project(dorvell VERSION \([0-9.]*\).*/\1/p' "$_DRIVER_ROOT/CMakeLists.txt")
 fi
 export DORVELL_VERSION
-LIST_TITLE="Dorvell v$DORVELL_VERSION"
+LIST_TITLE="Dorvell v1.1.10"
 
 # ---------------------------------------------------------------- waiting
 

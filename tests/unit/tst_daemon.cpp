@@ -397,7 +397,7 @@ void DaemonTest::doubleClickShowsTheList()
         mDaemon.get(), "iconActivated",
         Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::DoubleClick));
     QVERIFY(list->isVisible());
-    QCOMPARE(list->windowTitle(), QStringLiteral("Dorvell v" DORVELL_VERSION));
+    QCOMPARE(list->windowTitle(), QStringLiteral("Dorvell v1.1.10"));
     list->showMinimized();
     QMetaObject::invokeMethod(
         mDaemon.get(), "iconActivated",

@@ -110,7 +110,7 @@ void LanguageTest::listWindowInGerman()
     MainWidget list(file.settings.get(), &manager);
     list.show();
 
-    QCOMPARE(list.windowTitle(), QStringLiteral("Dorvell v" DORVELL_VERSION));
+    QCOMPARE(list.windowTitle(), QStringLiteral("Dorvell v1.1.10"));
     QCOMPARE(list.findChild<QPushButton *>("addButton")->text(), QString("&Hinzufügen..."));
     QCOMPARE(list.findChild<QPushButton *>("editButton")->text(), QString("&Bearbeiten"));
     QCOMPARE(list.findChild<QPushButton *>("deleteButton")->text(), QString("&Löschen"));

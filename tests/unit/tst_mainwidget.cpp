@@ -94,7 +94,7 @@ void MainWidgetTest::emptyList()
     for (int column = 0; column < 4; ++column)
         headers << model()->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, QStringList({"On", "Name", "Type", "Next Run"}));
-    QCOMPARE(mList->windowTitle(), QStringLiteral("Dorvell v" DORVELL_VERSION));
+    QCOMPARE(mList->windowTitle(), QStringLiteral("Dorvell v1.1.10"));
     QVERIFY(view()->alternatingRowColors());
     QVERIFY(!view()->rootIsDecorated());
 
