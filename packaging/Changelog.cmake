@@ -154,7 +154,7 @@ set(text "")
 foreach(version IN LISTS versions)
   dorvell_rfc2822(${day_${version}} time)
   string(APPEND text "dorvell (${version}-1) unstable; urgency=medium\n\n"
-    "  * Dorvell ${version}; what changed is in /usr/share/doc/dorvell/changelog.gz.\n\n"
+    "  * Dorvell ${version}: see /usr/share/doc/dorvell/changelog.gz.\n\n"
     " -- ${DORVELL_MAINTAINER}  ${time}\n\n")
 endforeach()
 string(REGEX REPLACE "\n\n$" "\n" DORVELL_DEBIAN_CHANGELOG "${text}")

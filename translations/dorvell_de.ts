@@ -414,6 +414,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Weckerliste anzeigen</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>

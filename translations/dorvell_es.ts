@@ -414,6 +414,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Mostrar alarmas</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>

@@ -414,6 +414,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Afficher les alarmes</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>

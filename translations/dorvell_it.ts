@@ -414,6 +414,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Mostra sveglie</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>

@@ -414,6 +414,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Wekkers tonen</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Afsluiten</translation>
     </message>

@@ -414,6 +414,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Pokaż alarmy</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>Za&amp;kończ</translation>
     </message>

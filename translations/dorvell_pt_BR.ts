@@ -414,6 +414,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Mostrar alarmes</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Sair</translation>
     </message>

@@ -414,6 +414,10 @@ Started again for the same folder, it opens the list of the program already runn
         <translation>dorvell</translation>
     </message>
     <message>
+        <source>&amp;Show alarms</source>
+        <translation>显示闹钟(&amp;S)</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
     </message>

@@ -69,6 +69,12 @@ void Daemon::finishStartUp()
     if (!mTrayMenu) {
         // Without a parent: the list window may come later. ~Daemon deletes it.
         mTrayMenu = new QMenu;
+        // Some tray hosts open the menu on a single click (GNOME's AppIndicator extension):
+        // the list is one entry away there too, and the default entry where the host has one.
+        QAction *showAction = new QAction(tr("&Show alarms"), this);
+        connect(showAction, &QAction::triggered, this, &Daemon::showMainWidget);
+        mTrayMenu->addAction(showAction);
+        mTrayMenu->setDefaultAction(showAction);
         QAction *quitAction = new QAction(tr("&Quit"), this);
         connect(quitAction, &QAction::triggered, this, &Daemon::quit);
         mTrayMenu->addAction(quitAction);

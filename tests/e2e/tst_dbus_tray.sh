@@ -56,8 +56,8 @@ click_icon 3 || fail "no panel to click"
 # The notification area runs in a plugin process of its own, which draws the menu.
 menu=$(wait_popup 20 wrapper-2.0) || fail "no menu on a right-click"
 eval "$(xdotool getwindowgeometry --shell "$menu" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-# The menu holds one entry, Quit.
-xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 )) click 1
+# The menu holds two entries, "Show alarms" and Quit: a click on the lower half is Quit.
+xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT * 3 / 4 )) click 1
 expect_clean_exit 30 "$app" "after Quit"
 grep -q '^enabled=false' "$work/dorvell.ini" || fail "Quit did not save the change"
 pass "Quit from the panel's menu saves and ends with 0"

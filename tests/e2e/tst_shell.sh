@@ -233,13 +233,13 @@ case $desktop in
         pass "at the session's end it ends with 0"
         ;;
     plasma)
-        # The menu plasmashell draws from the item's D-Bus menu, whose first entry is Quit;
+        # The menu plasmashell draws from the item's D-Bus menu, "Show alarms" and then Quit;
         # opened with a right-click, driven with the keyboard.
-        [[ $(sni menu "$item" | head -n1) == Quit ]] || fail "the menu does not start with Quit: $(sni menu "$item")"
+        [[ $(sni menu "$item" | tr '\n' /) == "Show alarms/Quit/" ]] || fail "the menu is not Show alarms, Quit: $(sni menu "$item")"
         # shellcheck disable=SC2046
         kwin_input click $(kwin tray-point) 3 || fail "right-click on the icon"
         wait_for 20 kwin popup || fail "no menu on a right-click on the icon"
-        kwin_input key 108 28 || fail "keys to the menu"  # Down, Return
+        kwin_input key 108 108 28 || fail "keys to the menu"  # Down, Down, Return
         expect_clean_exit 30 "$app" "after Quit"
         pass "Quit from the icon's menu in Plasma's tray, right-clicked for real, ends with 0"
         ;;

@@ -12,7 +12,7 @@
 # file, so pairs of starts in different environments (runtime folders, a bind mount, PID and
 # host name namespaces) still make one program; another account's runtime folder with a lock
 # and a socket that answers "shown" never keeps the user's program from running; in a
-# read-only folder the program runs unguarded and says so.
+# read-only folder the lock goes into the runtime folder and a second start is handed over.
 #   tst_single_instance.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -222,7 +222,8 @@ pass "another account's runtime folder, lock and socket never keep the user's pr
 close_lists || fail "the list did not close"
 session_kill "$victim"
 
-# A read-only folder has no room for the lock: the program says so once and runs unguarded.
+# A read-only folder has no room for the lock beside the file: it goes into the private runtime
+# folder, so a second start there (in a bind mount of its own) is still handed over.
 mkdir "$work/ro"
 cp "$work/a/dorvell.ini" "$work/ro/"
 session_spawn readonly unshare -m bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "$2" --show' - \
@@ -230,9 +231,18 @@ session_spawn readonly unshare -m bash -c 'mount --bind -o ro "$1" "$1" && cd "$
 ro_pid=$SPAWNED_PID
 wait_window 30 "$LIST_TITLE" >/dev/null || fail "in a read-only folder the program did not start"
 alive "$ro_pid" || fail "in a read-only folder the program ended"
-[[ $(grep -c 'cannot guard against a second program.*dorvell.ini.running' "$SESSION_DIR/log/readonly.log") == 1 ]] ||
-    fail "in a read-only folder it said: $(cat "$SESSION_DIR/log/readonly.log")"
-pass "in a read-only folder it runs and says in one line that it cannot guard the file"
+[[ ! -e $work/ro/dorvell.ini.running ]] || fail "a lock file appeared in the read-only folder"
+grep -q 'cannot guard' "$SESSION_DIR/log/readonly.log" &&
+    fail "in a read-only folder it ran unguarded: $(cat "$SESSION_DIR/log/readonly.log")"
+pass "in a read-only folder it runs, guarded by a lock in the runtime folder"
+close_lists || fail "the list did not close"
+out=$(timeout 60 unshare -m bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "$2"' - \
+    "$work/ro" "$program" 2>&1)
+rc=$?
+(( rc == 0 )) && [[ $out == *"already running"* ]] && wait_for 20 lists_are 1 ||
+    fail "a second start in the read-only folder was not handed over ($rc): $out"
+alive "$ro_pid" || fail "the first program in the read-only folder ended"
+pass "a second start in a read-only folder shows the running program's list and ends"
 close_lists || fail "the list did not close"
 session_kill "$ro_pid"
 

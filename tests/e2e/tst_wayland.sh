@@ -76,12 +76,15 @@ grep -qx 'position=@Point(123 45)' "$work/dorvell.ini" ||
     fail "the position Wayland cannot report was overwritten: $(grep -n position "$work/dorvell.ini")"
 pass "closing the list saves, stores its size and keeps the stored position"
 
-# A change after the list was closed is saved by Quit through the menu that the host shows
-# from the item's exported menu.
-sni activate "$item" || fail "Activate"
-list=$(wait_sway_window 20 "$LIST_TITLE" "$pid") || fail "the list did not open again"
+# The menu that the host shows from the item's exported menu: "Show alarms" opens the list
+# (where a host opens the menu on a click, that is the way to it), and a change after the list
+# was closed is saved by its Quit.
+[[ $(sni menu "$item" | tr '\n' /) == "Show alarms/Quit/" ]] ||
+    fail "the tray menu is not Show alarms, Quit: $(sni menu "$item")"
+sni menu-click "$item" "Show alarms" || fail "clicking Show alarms"
+list=$(wait_sway_window 20 "$LIST_TITLE" "$pid") || fail "Show alarms did not open the list again"
+pass "the tray menu's Show alarms opens the list"
 wtype_space || fail "wtype"
-[[ $(sni menu "$item") == *Quit* ]] || fail "the tray menu has no Quit: $(sni menu "$item")"
 sni menu-click "$item" Quit || fail "clicking Quit"
 expect_clean_exit 30 "$app" "after Quit"
 grep -q '^enabled=true' "$work/dorvell.ini" || fail "Quit did not save the change"

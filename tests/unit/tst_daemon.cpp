@@ -114,9 +114,15 @@ void DaemonTest::startsWithTrayIconAndHiddenList()
     // The menu is made as soon as the event loop runs, after the icon went up.
     QTRY_VERIFY(mDaemon->trayIcon()->contextMenu());
     QMenu *menu = mDaemon->trayIcon()->contextMenu();
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().first()->text(), QString("&Quit"));
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().last()->text(), QString("&Quit"));
+    // The list is one entry away on hosts that open the menu on a single click.
+    QAction *show = menu->actions().first();
+    QCOMPARE(show->text(), QString("&Show alarms"));
+    QCOMPARE(menu->defaultAction(), show);
     QVERIFY(!mDaemon->mainWidget()->isVisible());
+    show->trigger();
+    QVERIFY(mDaemon->mainWidget()->isVisible());
     QCOMPARE(mDaemon->alarmManager()->alarms().size(), 1);
 }
 

@@ -76,6 +76,32 @@ QString socketFolder(const QString &runtimeFolder)
     return QString();
 }
 
+// Where the lock goes when the settings file's folder has no room for one (a read-only folder or
+// mount): in the private runtime folder, named for the file's device and inode (or, for a file
+// not made yet, its folder's and its name), which every start that reaches the file sees alike
+// through any folder name or bind mount. Empty when there is no such folder.
+QString runtimeLockPath(const QString &settingsFile, const QString &runtimeFolder)
+{
+    struct stat info;
+    QByteArray key;
+    const QFileInfo file(settingsFile);
+    if (::stat(QFile::encodeName(settingsFile).constData(), &info) == 0) {
+        key = "file ";
+    } else if (::stat(QFile::encodeName(file.absolutePath()).constData(), &info) == 0) {
+        key = "folder " + QFile::encodeName(file.fileName()) + ' ';
+    } else {
+        return QString();
+    }
+    key +=
+        QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
+    const QString folder = socketFolder(runtimeFolder);
+    if (folder.isEmpty())
+        return QString();
+    const QByteArray digest =
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
+    return QDir(folder).filePath(QStringLiteral("dorvell-") + digest + QStringLiteral(".lock"));
+}
+
 // Whether the process at the other end of a local connection runs as this user.
 bool peerIsSameUser(qintptr descriptor)
 {
@@ -156,12 +182,23 @@ SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
 {
     if (mLockPath.isEmpty())
         return Unguarded;
-    const QByteArray path = QFile::encodeName(mLockPath);
+    QByteArray path = QFile::encodeName(mLockPath);
+    bool lockBesideFile = true;
     const QDeadlineTimer deadline(timeoutMSecs);
     for (;;) {
         // Close-on-exec: a command an alarm runs must not inherit the lock and keep it after
         // the program ends.
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && lockBesideFile && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+            // Two programs on one file would ring every alarm twice: the lock goes where it can.
+            const QString elsewhere = runtimeLockPath(mSettingsFilePath, mRuntimeFolder);
+            if (!elsewhere.isEmpty()) {
+                lockBesideFile = false;
+                mLockPath = elsewhere;
+                path = QFile::encodeName(mLockPath);
+                continue;
+            }
+        }
         if (fd < 0) {
             mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
                        QStringLiteral(": ") + systemError(errno);

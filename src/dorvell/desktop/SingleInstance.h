@@ -23,10 +23,11 @@ namespace dorvell {
 // The lock is the kernel's (flock) on the file beside the settings, so every start that reaches
 // the file, whatever its environment (runtime folder, a bind mount or symbolic link to the
 // folder, another PID or host name namespace), meets the same lock, and the lock goes with its
-// holder however the holder ends. The socket lies in the user's runtime folder when that is the
-// user's own and private, else in a private folder of the program's own; both ends of a
-// connection check that the other runs as the same user. The socket carries one short request
-// line and its answer; anything else that connects is dropped.
+// holder however the holder ends. Where the folder has no room for it (read-only), the lock
+// lies in the private runtime folder, named for the file's device and inode. The socket lies in the
+// user's runtime folder when that is the user's own and private, else in a private folder of the
+// program's own; both ends of a connection check that the other runs as the same user. The socket
+// carries one short request line and its answer; anything else that connects is dropped.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -56,7 +57,8 @@ public:
     // The absolute path of the settings file, symbolic links resolved: what makes two starts
     // the same.
     QString settingsFilePath() const { return mSettingsFilePath; }
-    // The file beside the settings file whose lock decides who is first.
+    // The file whose lock decides who is first: beside the settings file, or in the runtime
+    // folder where the settings file's folder is read-only (known after claim()).
     QString lockPath() const { return mLockPath; }
     // Why the program runs unguarded, or why a hand-over failed, in one line.
     QString problem() const { return mProblem; }
