@@ -4,9 +4,10 @@
 
 // A ring window answered while something else is open: its notification's actions in every
 // order against its snooze dialog, on a private session bus (dbus-run-session) where the test
-// plays the notification server.
+// plays the notification server; and the alarm editor open when an alarm rings.
 
 #include "AlarmManager.h"
+#include "AlarmParamsDialog.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QTreeView>
 
 using namespace dorvell;
 using namespace dorvell::test;
@@ -63,9 +65,31 @@ private:
     uint mLastId = 0;
 };
 
+// A click as the person's: on the middle of `widget` (or on `point` in it), handed by the
+// window system to the window it is in, so a window that a modal dialog blocks does not get it.
+void click(QWidget *widget, QPoint point = QPoint(-1, -1))
+{
+    if (point == QPoint(-1, -1))
+        point = widget->rect().center();
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, point));
+}
+
 QPushButton *dialogButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
 {
     return dialog->findChild<QDialogButtonBox *>()->button(which);
+}
+
+// "More..." of the ring window's snooze menu, chosen with the mouse.
+bool chooseMoreWithTheMouse(RingWidget *window)
+{
+    click(window->findChild<QPushButton *>("moreButton"));
+    QMenu *menu = window->findChild<QMenu *>();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+        return false;
+    click(menu, menu->actionGeometry(menu->actions().last()).center());
+    return true;
 }
 
 const QDateTime testNow(QDate(2031, 5, 6), QTime(7, 8, 9, 123));
@@ -83,6 +107,7 @@ private slots:
 
     void notificationAndSnoozeDialog_data();
     void notificationAndSnoozeDialog();
+    void ringWhileTheEditorIsOpen();
 
 private:
     RingWidget *ring(AlarmPtr alarm);
@@ -202,6 +227,65 @@ void RingAnswersTest::notificationAndSnoozeDialog()
     QCOMPARE(alarm->nextRun(), seconds == 0 ? Alarm::never() : testNow.addSecs(42 + seconds));
     QTRY_COMPARE(mServer.closed.count(id), 1);
     QCOMPARE(visibleTopLevels(), QList<QWidget *>());
+}
+
+// The editor is modal to the list only: a ring window that opens meanwhile answers clicks, and
+// so does its snooze dialog, while the list stays blocked until the editor is closed.
+void RingAnswersTest::ringWhileTheEditorIsOpen()
+{
+    MockClock clock(testNow);
+    mManager->add(makeAlarm("kept"));
+    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    mList->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mList.get()));
+    QTreeView *view = mList->findChild<QTreeView *>("treeView");
+    view->setCurrentIndex(view->model()->index(0, 1));
+    const AlarmPtr first = makeAlarm("first", ALARM_ONCE, testNow.addSecs(-3));
+    const AlarmPtr second = makeAlarm("second", ALARM_ONCE, testNow.addSecs(-3));
+
+    bool snoozeDialogSeen = false;
+    bool editorOpenAfterwards = false;
+    bool firstClosed = false;
+    bool secondClosed = false;
+    auto editor = answerModal<AlarmParamsDialog>([&](AlarmParamsDialog *dialog) {
+        QPointer<RingWidget> firstWindow = ring(first);
+        QPointer<RingWidget> secondWindow = ring(second);
+        if (!QTest::qWaitForWindowExposed(secondWindow))
+            return dialogButton(dialog, QDialogButtonBox::Cancel)->click();
+        clock.advanceSecs(42);
+        click(firstWindow->findChild<QPushButton *>("snooze5Button"));
+        firstClosed = QTest::qWaitFor([&] { return firstWindow.isNull(); }, 5000);
+
+        auto snooze = answerModal<SnoozeDialog>([&](SnoozeDialog *snoozeDialog) {
+            snoozeDialogSeen = true;
+            snoozeDialog->findChild<QTimeEdit *>("timeEdit")->setTime(QTime(0, 20));
+            click(dialogButton(snoozeDialog, QDialogButtonBox::Ok));
+            // Not answered where the click did not get through: the test goes on.
+            if (snoozeDialog->isVisible())
+                snoozeDialog->reject();
+        });
+        if (chooseMoreWithTheMouse(secondWindow))
+            secondClosed = QTest::qWaitFor([&] { return secondWindow.isNull(); }, 5000);
+
+        // The list under the editor: Delete on its selected row does nothing.
+        click(mList->findChild<QPushButton *>("deleteButton"));
+        editorOpenAfterwards = dialog->isVisible();
+        click(dialogButton(dialog, QDialogButtonBox::Cancel));
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    click(mList->findChild<QPushButton *>("addButton"));
+
+    QVERIFY(*editor);
+    QVERIFY(firstClosed);
+    QCOMPARE(first->nextRun(), testNow.addSecs(42 + 300));
+    QVERIFY(snoozeDialogSeen);
+    QVERIFY(secondClosed);
+    QCOMPARE(second->nextRun(), testNow.addSecs(42 + 20 * 60));
+    QVERIFY(editorOpenAfterwards);
+    QCOMPARE(view->model()->rowCount(), 1);
+    QVERIFY(topLevelsOf<AlarmParamsDialog>().isEmpty());
+    QCOMPARE(visibleTopLevels(), QList<QWidget *>({mList.get()}));
 }
 
 QTEST_MAIN(RingAnswersTest)
