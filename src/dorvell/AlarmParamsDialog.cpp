@@ -85,6 +85,9 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     // From here on every change of the current type runs on_typeBox_currentIndexChanged; the
     // first entry added below already sets up the countdown row.
     mUi->setupUi(this);
+    // Modal to the list it came from, not to the whole program: an alarm that rings while the
+    // editor is open must be answerable in its own window (and its snooze dialog).
+    setWindowModality(Qt::WindowModal);
     for (int type = ALARM_COUNTDOWN; type <= ALARM_LAST_TYPE; ++type)
         mUi->typeBox->addItem(Alarm::typeName(type), type);
     for (int i = 0; i < mUi->typeBox->count(); ++i) {

@@ -117,8 +117,26 @@ void RingWidget::setVisible(bool visible)
     QApplication::alert(this);
 }
 
+// A close that comes while the snooze dialog is open (from the notification, the window
+// manager, or the session) must not delete the window: the dialog is its child and runs its
+// own event loop on the window's stack, in snoozeDialog(). The dialog is ended instead, as a
+// Cancel would, and the window closes once the dialog has returned; a snooze asked meanwhile
+// is kept for that close.
 void RingWidget::closeEvent(QCloseEvent *event)
 {
+    if (mClosed) {
+        // Closed once already: the alarm has moved on, nothing is done twice.
+        event->accept();
+        return;
+    }
+    if (mSnoozeDialog) {
+        mCloseWhenDialogEnds = true;
+        mSnoozeDialog->reject();
+        event->ignore();
+        return;
+    }
+    mClosed = true;
+    mSnoozeMenu->hide();
     mNotification->withdraw();
     storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
     if (mSnoozeSecs != 0)
@@ -132,6 +150,10 @@ void RingWidget::closeEvent(QCloseEvent *event)
 
 void RingWidget::snooze(int seconds)
 {
+    // The first answer stands: one that already waits for the snooze dialog to end, or one
+    // given after the window closed (from a menu left open), changes nothing.
+    if (mCloseWhenDialogEnds || mClosed)
+        return;
     mSnoozeSecs = seconds;
     close();
 }
@@ -168,8 +190,19 @@ void RingWidget::snooze60()
 
 void RingWidget::snoozeDialog()
 {
+    if (mClosed || mSnoozeDialog)
+        return;
     SnoozeDialog dialog(this);
+    mSnoozeDialog = &dialog;
     dialog.exec();
+    mSnoozeDialog = nullptr;
+    if (mCloseWhenDialogEnds) {
+        // Asked for while the dialog ran; its stack frame is gone once this slot returns, so
+        // the deletion that follows the close comes after it.
+        mCloseWhenDialogEnds = false;
+        close();
+        return;
+    }
     if (dialog.result() != QDialog::Accepted)
         return;
     snooze(durationSecs(dialog.snoozeTime().time()));

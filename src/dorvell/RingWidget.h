@@ -8,6 +8,7 @@
 #include "Alarm.h"
 #include "windows/WindowGeometry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,7 @@ namespace dorvell {
 
 class MainWidget;
 class RingNotification;
+class SnoozeDialog;
 
 // The window of one alarm that went off: shows its message, plays its sound, runs its
 // command, and on closing moves the alarm to its next run or snoozes it.
@@ -66,6 +68,11 @@ private:
     QMenu *mSnoozeMenu;
     QLabel *mSoundFailure = nullptr;
     RingNotification *mNotification = nullptr;
+    // The snooze dialog while its exec() runs inside snoozeDialog().
+    QPointer<SnoozeDialog> mSnoozeDialog;
+    // Asked to close while the snooze dialog ran: done once the dialog has returned.
+    bool mCloseWhenDialogEnds = false;
+    bool mClosed = false;
 };
 
 } // namespace dorvell

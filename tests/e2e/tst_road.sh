@@ -6,7 +6,8 @@
 
 # One alarm's whole road in the real program, driven by keys and clicks: added in the editor as
 # a weekly Monday alarm, saved when the list closes, ringing on Monday with its message and
-# sound, snoozed for five minutes, and moved on to the following Monday when closed.
+# sound, snoozed for five minutes, and moved on to the following Monday when closed, where it
+# rings while the editor is open and is snoozed there with a click in its window.
 #   tst_road.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -90,11 +91,38 @@ pass "rang again five minutes later at $(date -d "@$again" '+%T.%N')"
 xdotool windowactivate --sync "$ring"
 keys alt+F4
 wait_for 10 no_window "Standup" || fail "the ring window did not close"
+
+# This time the person is adding another alarm when it rings: the editor is modal to the list
+# alone, so the ring window answers the mouse while the editor stays open.
+tray_icon_click "$icon" 1 double
+list=$(wait_window 20 "$LIST_TITLE") || fail "no list window"
+xdotool windowactivate --sync "$list" || fail "activate list"
+keys alt+a
+editor=$(wait_window 20 "Alarm...") || fail "Add did not open the editor"
 # Closed without a snooze: next Monday at 07:00, and nothing before it.
 faketime_set "2027-01-11 06:59:56"
 read -r ring next < <(rings_between "$(epoch '2027-01-11 07:00:01')" "$(epoch '2027-01-11 07:00:06')")
 [[ -n ${ring:-} ]] || fail "no ring on the following Monday"
-pass "rang on the following Monday at $(date -d "@$next" '+%T.%N')"
+pass "rang on the following Monday at $(date -d "@$next" '+%T.%N'), with the editor open"
+# Over the editor, where a ring window opens when both keep their usual place, it must still be
+# the one the click reaches: the window moved there keeps its place in the stack.
+eval "$(xdotool getwindowgeometry --shell "$editor" | grep -E '^(X|Y)=')"
+xdotool windowmove --sync "$ring" $(( X + 100 )) $(( Y + 60 )) || fail "moving the ring window"
+# "Snooze 5 mins...", the left-hand one of the two buttons at the window's bottom right.
+eval "$(xdotool getwindowgeometry --shell "$ring" | grep -E '^(WIDTH|HEIGHT)=')"
+xdotool mousemove --window "$ring" $(( WIDTH - 144 )) $(( HEIGHT - 18 )) click 1
+wait_for 10 window_gone "$ring" || fail "a click on Snooze 5 mins did not reach the ring window"
+window_viewable "$editor" || fail "answering the ring closed the editor"
+snoozed=$(faketime_now)
+faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
+read -r ring again < <(rings_between "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 300 }')" \
+    "$(awk -v s="$snoozed" 'BEGIN { printf "%.3f", s + 306 }')")
+[[ -n ${ring:-} ]] || fail "no ring after the snooze clicked while the editor was open"
+pass "Snooze 5 mins, clicked while the editor was open, rang again at $(date -d "@$again" '+%T.%N')"
+window_viewable "$editor" || fail "the editor did not stay open"
+xdotool windowactivate --sync "$editor"
+keys Escape
+wait_for 10 no_window "Alarm..." || fail "Escape did not close the editor"
 
 tray_icon_click "$icon" 3
 wait_popup 20 dorvell >/dev/null || fail "no tray menu"
