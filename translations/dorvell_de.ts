@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Sounddatei entfernen</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Ton wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Audiodateien (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Einmal abspielen</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Wiederholen bis zur Antwort, höchstens 1 Minute</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Wiederholen bis zur Antwort, höchstens 5 Minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Wiederholen bis zur Antwort, höchstens 10 Minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Wiederholen bis zur Antwort, höchstens 15 Minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Wiederholen bis zur Antwort, höchstens 30 Minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Wiederholen bis zur Antwort, höchstens 60 Minuten</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Die Tondatei „%1“ konnte nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Nicht beantwortet seit %1</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Quitar archivo de sonido</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Repetir el sonido</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Archivos de audio (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Reproducir una vez</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Repetir hasta responder, como máximo 1 minuto</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Repetir hasta responder, como máximo 5 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Repetir hasta responder, como máximo 10 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Repetir hasta responder, como máximo 15 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Repetir hasta responder, como máximo 30 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Repetir hasta responder, como máximo 60 minutos</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>No se pudo reproducir el archivo de sonido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Sin respuesta desde las %1</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Retirer le fichier son</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Répéter le son</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Fichiers audio (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Jouer une fois</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Répéter jusqu’à une réponse, 1 minute au plus</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Répéter jusqu’à une réponse, 5 minutes au plus</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Répéter jusqu’à une réponse, 10 minutes au plus</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Répéter jusqu’à une réponse, 15 minutes au plus</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Répéter jusqu’à une réponse, 30 minutes au plus</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Répéter jusqu’à une réponse, 60 minutes au plus</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Le fichier son «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Sans réponse depuis %1</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Rimuovi il file audio</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Ripeti il suono</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>File audio (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Tutti i file (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Riproduci una volta</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Ripeti fino alla risposta, al massimo 1 minuto</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Ripeti fino alla risposta, al massimo 5 minuti</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Ripeti fino alla risposta, al massimo 10 minuti</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Ripeti fino alla risposta, al massimo 15 minuti</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Ripeti fino alla risposta, al massimo 30 minuti</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Ripeti fino alla risposta, al massimo 60 minuti</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Impossibile riprodurre il file audio «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Senza risposta dalle %1</translation>
     </message>
 </context>
 <context>

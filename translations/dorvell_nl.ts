@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Geluidsbestand verwijderen</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Geluid herhalen</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Audiobestanden (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Alle bestanden (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Eenmaal afspelen</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Herhalen tot beantwoord, hoogstens 1 minuut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Herhalen tot beantwoord, hoogstens 5 minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Herhalen tot beantwoord, hoogstens 10 minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Herhalen tot beantwoord, hoogstens 15 minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Herhalen tot beantwoord, hoogstens 30 minuten</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Herhalen tot beantwoord, hoogstens 60 minuten</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Het geluidsbestand ‘%1’ kon niet worden afgespeeld: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Niet beantwoord sinds %1</translation>
     </message>
 </context>
 <context>

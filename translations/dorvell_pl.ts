@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Usuń plik dźwiękowy</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Powtarzaj dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Wiadomość</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Pliki dźwiękowe (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Wszystkie pliki (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Odtwórz raz</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Powtarzaj do odpowiedzi, najwyżej 1 minutę</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Powtarzaj do odpowiedzi, najwyżej 5 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Powtarzaj do odpowiedzi, najwyżej 10 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Powtarzaj do odpowiedzi, najwyżej 15 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Powtarzaj do odpowiedzi, najwyżej 30 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Powtarzaj do odpowiedzi, najwyżej 60 minut</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Nie udało się odtworzyć pliku dźwiękowego „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Bez odpowiedzi od %1</translation>
     </message>
 </context>
 <context>

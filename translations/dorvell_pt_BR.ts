@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Remover arquivo de som</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Repetir o som</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Arquivos de áudio (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Todos os arquivos (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Tocar uma vez</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Repetir até ser atendido, no máximo 1 minuto</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Repetir até ser atendido, no máximo 5 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Repetir até ser atendido, no máximo 10 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Repetir até ser atendido, no máximo 15 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Repetir até ser atendido, no máximo 30 minutos</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Repetir até ser atendido, no máximo 60 minutos</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Não foi possível reproduzir o arquivo de som “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Não atendido desde %1</translation>
     </message>
 </context>
 <context>

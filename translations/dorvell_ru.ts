@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Убрать звуковой файл</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Повторять звук</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Звуковые файлы (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Все файлы (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Воспроизвести один раз</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Повторять до ответа, не дольше 1 минуты</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Повторять до ответа, не дольше 5 минут</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Повторять до ответа, не дольше 10 минут</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Повторять до ответа, не дольше 15 минут</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Повторять до ответа, не дольше 30 минут</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Повторять до ответа, не дольше 60 минут</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Не удалось воспроизвести звуковой файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Без ответа с %1</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>Прибрати звуковий файл</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Повторювати звук</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>Звукові файли (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Усі файли (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>Відтворити один раз</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Повторювати до відповіді, не довше 1 хвилини</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Повторювати до відповіді, не довше 5 хвилин</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Повторювати до відповіді, не довше 10 хвилин</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Повторювати до відповіді, не довше 15 хвилин</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Повторювати до відповіді, не довше 30 хвилин</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Повторювати до відповіді, не довше 60 хвилин</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>Не вдалося відтворити звуковий файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Без відповіді з %1</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Clear sound file</source>
         <translation>清除声音文件</translation>
     </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>重复声音</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Message</source>
         <translation>消息</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -393,6 +401,34 @@
         <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
         <translation>音频文件 (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;所有文件 (*.*)</translation>
     </message>
+    <message>
+        <source>Play once</source>
+        <translation>播放一次</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>重复播放直到响应，最长 1 分钟</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>重复播放直到响应，最长 5 分钟</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>重复播放直到响应，最长 10 分钟</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>重复播放直到响应，最长 15 分钟</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>重复播放直到响应，最长 30 分钟</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>重复播放直到响应，最长 60 分钟</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -513,6 +549,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>The sound file &quot;%1&quot; could not be played: %2</source>
         <translation>无法播放声音文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>自 %1 起未响应</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,8 @@ public:
     WeekMask weekMask() const { return mWeekMask; }
     QString fileName() const { return mFileName; }
     QString commandLine() const { return mCommandLine; }
+    // How long the sound repeats while the ring goes unanswered, in minutes; 0 plays it once.
+    int repeatMinutes() const { return mRepeatMinutes; }
     bool isChanged() const { return mChanged; }
     bool isRunning() const { return mRunning; }
     // The next run as a local date-time. A pass of updateNextRunAt() keeps the moment it found
@@ -126,6 +128,11 @@ public:
     {
         mChanged = true;
         mCommandLine = commandLine;
+    }
+    void setRepeatMinutes(int minutes)
+    {
+        mChanged = true;
+        mRepeatMinutes = qBound(0, minutes, 60);
     }
 
     void setChanged(bool changed) { mChanged = changed; }
@@ -202,6 +209,7 @@ private:
     WeekMask mWeekMask;
     QString mFileName;
     QString mCommandLine;
+    int mRepeatMinutes = 0;
     bool mChanged;
     bool mRunning;
     // The next run: mNextRun when made; until then (see nextRun()) the wall time of the moment

@@ -104,8 +104,12 @@ public:
                 ids.append(alarm->id());
             values.append(qMakePair(idsKey(), QVariant(ids)));
         }
-        for (const auto &value : qAsConst(values))
-            mSettings->setValue(value.first, value.second);
+        for (const auto &value : qAsConst(values)) {
+            if (value.second.isValid())
+                mSettings->setValue(value.first, value.second);
+            else
+                mSettings->remove(value.first);
+        }
         if (!values.isEmpty() && !reachedDisk(values))
             return false;
         for (const AlarmPtr &alarm : qAsConst(written))
@@ -145,7 +149,7 @@ private:
         if (!time.date().isValid() || !time.time().isValid())
             time = loadTime;
 
-        return AlarmPtr(new Alarm(
+        AlarmPtr alarm(new Alarm(
             id, AlarmType(type), mSettings->value(group + QLatin1String("/enabled"), true).toBool(),
             mSettings->value(group + QLatin1String("/name"), QLatin1String("Alarm ") + id)
                 .toString(),
@@ -155,6 +159,11 @@ private:
             time, weekMask,
             mSettings->value(group + QLatin1String("/file_name"), QString()).toString(),
             mSettings->value(group + QLatin1String("/command_line"), QString()).toString()));
+        // Written by later versions only: a file without it plays the sound once.
+        alarm->setRepeatMinutes(
+            mSettings->value(group + QLatin1String("/repeat_sound_minutes"), 0).toInt());
+        alarm->setChanged(false);
+        return alarm;
     }
 
     // A stored local time is a wall time, and is read as the schedule reads one. A time the
@@ -199,6 +208,10 @@ private:
             qMakePair(group + QLatin1String("/week_mask"), QVariant(weekMask)),
             qMakePair(group + QLatin1String("/file_name"), QVariant(alarm.fileName())),
             qMakePair(group + QLatin1String("/command_line"), QVariant(alarm.commandLine())),
+            // Only an alarm that repeats its sound has the key: a play-once record keeps the
+            // keys every version reads, and nothing more.
+            qMakePair(group + QLatin1String("/repeat_sound_minutes"),
+                      alarm.repeatMinutes() > 0 ? QVariant(alarm.repeatMinutes()) : QVariant()),
         };
     }
 

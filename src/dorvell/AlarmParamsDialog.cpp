@@ -102,6 +102,7 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
                      mUi->satButton, mUi->sunButton}};
     mUi->messageEdit->setPlainText(mAlarm->message());
     mUi->fileEdit->setText(mAlarm->fileName());
+    fillRepeatBox();
 
     mUi->commandBox->addItem(QStringLiteral("loginctl lock-session"));
     mUi->commandBox->setEditText(mAlarm->commandLine());
@@ -248,6 +249,7 @@ void AlarmParamsDialog::accept()
     mAlarm->setFileName(mUi->fileEdit->text());
     mAlarm->setName(mUi->nameEdit->text());
     mAlarm->setCommandLine(mUi->commandBox->currentText());
+    mAlarm->setRepeatMinutes(mUi->repeatBox->currentData().toInt());
     // All seven days, also while the weekday row is hidden.
     for (int i = 0; i < 7; ++i)
         mAlarm->setWeekDay(i, mWeekButtons[i]->isChecked());
@@ -261,6 +263,28 @@ void AlarmParamsDialog::reject()
 {
     storeGeometry();
     QDialog::reject();
+}
+
+// Once, as the sound always played, or again and again until the ring is answered, for at
+// most as long as chosen: a sound nobody hears must not go on for hours.
+void AlarmParamsDialog::fillRepeatBox()
+{
+    QComboBox *box = mUi->repeatBox;
+    box->addItem(tr("Play once"), 0);
+    box->addItem(tr("Repeat until answered, up to 1 minute"), 1);
+    box->addItem(tr("Repeat until answered, up to 5 minutes"), 5);
+    box->addItem(tr("Repeat until answered, up to 10 minutes"), 10);
+    box->addItem(tr("Repeat until answered, up to 15 minutes"), 15);
+    box->addItem(tr("Repeat until answered, up to 30 minutes"), 30);
+    box->addItem(tr("Repeat until answered, up to 60 minutes"), 60);
+    // A length written by hand between two offered ones shows as the next longer.
+    const int minutes = mAlarm->repeatMinutes();
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i).toInt() >= minutes) {
+            box->setCurrentIndex(i);
+            break;
+        }
+    }
 }
 
 void AlarmParamsDialog::setTimeRow(const QString &prefix, const QString &displayFormat,

@@ -44,6 +44,7 @@ protected slots:
     void reject() override;
 
 private:
+    void fillRepeatBox();
     void setTimeRow(const QString &prefix, const QString &displayFormat, const QString &suffix);
     void makeRoomForEveryDay(int type);
     QDate dateWithoutRoom() const;

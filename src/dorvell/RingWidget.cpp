@@ -16,9 +16,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QTimer>
 
 namespace dorvell {
 
@@ -27,6 +31,15 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
       mMainWidget(mainWidget), mSnoozeSecs(0), mSnoozeMenu(nullptr)
 {
     mUi->setupUi(this);
+    // The window's first 320 pixels hold the three buttons only below the style's smallest
+    // width for a button: the short ones may shrink to their text where there is no room.
+    for (QPushButton *button : {mUi->moreButton, mUi->closeButton}) {
+        const int frame =
+            button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        button->setMinimumWidth(
+            button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 * frame);
+    }
     mUi->textEdit->setPlainText(mAlarm->message());
     // Screen readers read a window's description when it opens: the message, not just the title.
     setAccessibleDescription(mAlarm->message());
@@ -45,9 +58,20 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
             &RingWidget::on_snooze5Button_clicked);
     connect(mNotification, &RingNotification::closeRequested, this, &QWidget::close);
 
-    Sound *sound = new Sound(mAlarm->fileName(), this);
-    connect(sound, &Sound::failed, this, &RingWidget::showSoundFailure);
-    sound->play();
+    mRangAt = Clock::currentDateTime();
+    mSound = new Sound(mAlarm->fileName(), this);
+    connect(mSound, &Sound::failed, this, &RingWidget::showSoundFailure);
+    if (mAlarm->repeatMinutes() > 0) {
+        // Until the window is answered, for at most the chosen time on the wall clock: a
+        // computer that slept or a clock set forward ends it as the time passed would.
+        mSound->setRepeating(true);
+        mRepeatEnd = mRangAt.toMSecsSinceEpoch() + qint64(mAlarm->repeatMinutes()) * 60000;
+        mRepeatCheck = new QTimer(this);
+        mRepeatCheck->setTimerType(Qt::VeryCoarseTimer);
+        connect(mRepeatCheck, &QTimer::timeout, this, &RingWidget::checkRepeatLimit);
+        mRepeatCheck->start(1000);
+    }
+    mSound->play();
 
     runCommand();
 
@@ -74,21 +98,52 @@ void RingWidget::runCommand() const
 // and the notification say why, in one line under the message.
 void RingWidget::showSoundFailure(const QString &reason)
 {
-    if (!mSoundFailure) {
-        mSoundFailure = new QLabel(this);
-        mSoundFailure->setObjectName(QStringLiteral("soundFailureLabel"));
-        mSoundFailure->setTextFormat(Qt::PlainText);
-        mSoundFailure->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        mUi->verticalLayout->insertWidget(1, mSoundFailure);
+    showNote(mSoundFailure, QStringLiteral("soundFailureLabel"),
+             tr("The sound file \"%1\" could not be played: %2")
+                 .arg(QDir::toNativeSeparators(mAlarm->fileName()), reason));
+}
+
+void RingWidget::showNote(QLabel *&label, const QString &objectName, const QString &line)
+{
+    if (!label) {
+        label = new QLabel(this);
+        label->setObjectName(objectName);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        mUi->verticalLayout->insertWidget(mUi->verticalLayout->count() - 1, label);
     }
-    const QString line = tr("The sound file \"%1\" could not be played: %2")
-                             .arg(QDir::toNativeSeparators(mAlarm->fileName()), reason);
-    mSoundFailure->setText(line);
-    mSoundFailure->setToolTip(line);
-    mSoundFailure->show();
-    setAccessibleDescription(mAlarm->message() + QLatin1Char('\n') + line);
+    label->setText(line);
+    label->setToolTip(line);
+    label->show();
+    QStringList lines;
+    for (const QLabel *note : {mSoundFailure, mNotAnswered}) {
+        if (note)
+            lines.append(note->text());
+    }
+    const QString notes = lines.join(QLatin1Char('\n'));
+    setAccessibleDescription(mAlarm->message() + QLatin1Char('\n') + notes);
     mNotification->setBody(
-        mAlarm->message().isEmpty() ? line : mAlarm->message() + QStringLiteral("\n\n") + line);
+        mAlarm->message().isEmpty() ? notes : mAlarm->message() + QStringLiteral("\n\n") + notes);
+}
+
+// Past the limit the sound stops, but the window and the notification stay: the alarm was
+// not answered, and they say since when.
+void RingWidget::checkRepeatLimit()
+{
+    if (Clock::currentMSecsSinceEpoch() < mRepeatEnd)
+        return;
+    mRepeatCheck->stop();
+    stopSound();
+    showNote(
+        mNotAnswered, QStringLiteral("notAnsweredLabel"),
+        tr("Not answered since %1").arg(QLocale().toString(mRangAt.time(), QLocale::ShortFormat)));
+}
+
+void RingWidget::stopSound()
+{
+    if (mRepeatCheck)
+        mRepeatCheck->stop();
+    delete mSound;
 }
 
 QString RingWidget::soundFailure() const
@@ -136,6 +191,8 @@ void RingWidget::closeEvent(QCloseEvent *event)
         return;
     }
     mClosed = true;
+    // Silent at once, not only when the window is deleted once control is back in the loop.
+    stopSound();
     mSnoozeMenu->hide();
     mNotification->withdraw();
     storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
@@ -206,6 +263,12 @@ void RingWidget::snoozeDialog()
     if (dialog.result() != QDialog::Accepted)
         return;
     snooze(durationSecs(dialog.snoozeTime().time()));
+}
+
+// What closing the window does, for whoever looks for a button to stop the alarm.
+void RingWidget::on_closeButton_clicked()
+{
+    close();
 }
 
 void RingWidget::on_moreButton_clicked()

@@ -14,6 +14,7 @@
 class QLabel;
 class QMenu;
 class QSettings;
+class QTimer;
 
 namespace Ui {
 class RingWidget;
@@ -24,6 +25,7 @@ namespace dorvell {
 class MainWidget;
 class RingNotification;
 class SnoozeDialog;
+class Sound;
 
 // The window of one alarm that went off: shows its message, plays its sound, runs its
 // command, and on closing moves the alarm to its next run or snoozes it.
@@ -52,13 +54,18 @@ private slots:
     void snooze60();
     void snoozeDialog();
     void on_moreButton_clicked();
+    void on_closeButton_clicked();
     void showSoundFailure(const QString &reason);
+    void checkRepeatLimit();
 
 private:
     // One of the fixed lengths offered by the button and the menu.
     void snoozeMinutes(int minutes);
     void snooze(int seconds);
     void runCommand() const;
+    // A line under the message, made on first use; the notification's body follows every line.
+    void showNote(QLabel *&label, const QString &objectName, const QString &line);
+    void stopSound();
 
     Ui::RingWidget *mUi;
     QSettings *mSettings;
@@ -73,6 +80,13 @@ private:
     // Asked to close while the snooze dialog ran: done once the dialog has returned.
     bool mCloseWhenDialogEnds = false;
     bool mClosed = false;
+    // The sound while it plays; a sound that repeats until answered stops at mRepeatEnd
+    // (milliseconds since the epoch on the wall clock), checked by mRepeatCheck.
+    QPointer<Sound> mSound;
+    QDateTime mRangAt;
+    qint64 mRepeatEnd = 0;
+    QTimer *mRepeatCheck = nullptr;
+    QLabel *mNotAnswered = nullptr;
 };
 
 } // namespace dorvell

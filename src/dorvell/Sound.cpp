@@ -26,6 +26,7 @@ struct Sound::Private
     QString mError;
     Phonon::MediaObject *mMediaObject = nullptr;
     QTimer *mErrorWatch = nullptr;
+    bool mRepeating = false;
 };
 
 namespace {
@@ -144,6 +145,25 @@ void Sound::watchForErrors()
             d->mErrorWatch->stop();
     });
     d->mErrorWatch->start(errorWatchMSecs);
+}
+
+// The back end asks for the next source a moment before the file ends and goes straight on
+// to it, so the file queued again follows itself without a gap. Where that request came too
+// late (a file shorter than the back end's notice), the end starts it over.
+void Sound::setRepeating(bool repeating)
+{
+    if (repeating && !d->mRepeating) {
+        Phonon::MediaObject *media = d->mMediaObject;
+        connect(media, &Phonon::MediaObject::aboutToFinish, this, [this] {
+            if (d->mRepeating)
+                d->mMediaObject->enqueue(d->mMediaObject->currentSource());
+        });
+        connect(media, &Phonon::MediaObject::finished, this, [this] {
+            if (d->mRepeating && d->mError.isEmpty())
+                d->mMediaObject->play();
+        });
+    }
+    d->mRepeating = repeating;
 }
 
 QString Sound::errorString() const

@@ -10,7 +10,7 @@
 
 namespace dorvell {
 
-// Plays one sound file once. Deleting it stops the sound.
+// Plays one sound file, once or over and over. Deleting it stops the sound.
 class Sound : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
     ~Sound() override;
 
     void play();
+    // From the next end of the file on, starts it again at once, with no gap, until deleted.
+    void setRepeating(bool repeating);
 
     // Why the file could not be played; empty while nothing went wrong (an empty file name
     // plays nothing and is no fault).

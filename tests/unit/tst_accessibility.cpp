@@ -198,8 +198,8 @@ void AccessibilityTest::tabReachesEveryControl_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("order");
     const QStringList before{"nameEdit", "typeBox", "dateTimeEdit"};
-    const QStringList after{"messageEdit",  "fileEdit",   "openButton", "playButton",
-                            "removeButton", "commandBox", "OK",         "Cancel"};
+    const QStringList after{"messageEdit", "fileEdit",   "openButton", "playButton", "removeButton",
+                            "repeatBox",   "commandBox", "OK",         "Cancel"};
     QTest::newRow("editor, weekly")
         << "editor" << int(ALARM_WEEKLY) << before + weekButtons + after;
     QTest::newRow("editor, daily") << "editor" << int(ALARM_DAYLY) << before + after;
@@ -207,7 +207,7 @@ void AccessibilityTest::tabReachesEveryControl_data()
                           << QStringList{"treeView", "addButton", "editButton", "deleteButton",
                                          "closeButton"};
     QTest::newRow("ring") << "ring" << int(ALARM_DAYLY)
-                          << QStringList{"textEdit", "snooze5Button", "moreButton"};
+                          << QStringList{"textEdit", "snooze5Button", "moreButton", "closeButton"};
     QTest::newRow("snooze") << "snooze" << int(ALARM_DAYLY)
                             << QStringList{"timeEdit", "OK", "Cancel"};
 }

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Sound.h"
 
@@ -137,6 +138,8 @@ private slots:
     void playButton();
     void removeButton_data();
     void removeButton();
+    void repeatChoiceIsSavedAndLoaded_data();
+    void repeatChoiceIsSavedAndLoaded();
 
 private:
     QString path(const QString &name) const { return mDir->filePath(name); }
@@ -209,10 +212,11 @@ void AlarmParamsDialogTest::focusOrder()
 {
     AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
 
-    const QStringList expected = {
-        "nameEdit",   "typeBox",    "dateTimeEdit", "monButton",  "tueButton",   "wedButton",
-        "thuButton",  "friButton",  "satButton",    "sunButton",  "messageEdit", "fileEdit",
-        "openButton", "playButton", "removeButton", "commandBox", "ok",          "cancel"};
+    const QStringList expected = {"nameEdit",   "typeBox",    "dateTimeEdit", "monButton",
+                                  "tueButton",  "wedButton",  "thuButton",    "friButton",
+                                  "satButton",  "sunButton",  "messageEdit",  "fileEdit",
+                                  "openButton", "playButton", "removeButton", "repeatBox",
+                                  "commandBox", "ok",         "cancel"};
     QHash<QWidget *, QString> named;
     for (const QString &name : expected.mid(0, expected.size() - 2))
         named.insert(part<QWidget>(&dialog, qPrintable(name)), name);
@@ -655,4 +659,67 @@ void AlarmParamsDialogTest::removeButton()
 }
 
 QTEST_MAIN(AlarmParamsDialogTest)
+void AlarmParamsDialogTest::repeatChoiceIsSavedAndLoaded_data()
+{
+    QTest::addColumn<int>("choice"); // row of the box, top down
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // the key's value in the file; empty: no key
+    QTest::newRow("once") << 0 << "Play once"
+                          << "";
+    QTest::newRow("1 min") << 1 << "Repeat until answered, up to 1 minute"
+                           << "1";
+    QTest::newRow("5 min") << 2 << "Repeat until answered, up to 5 minutes"
+                           << "5";
+    QTest::newRow("10 min") << 3 << "Repeat until answered, up to 10 minutes"
+                            << "10";
+    QTest::newRow("15 min") << 4 << "Repeat until answered, up to 15 minutes"
+                            << "15";
+    QTest::newRow("30 min") << 5 << "Repeat until answered, up to 30 minutes"
+                            << "30";
+    QTest::newRow("60 min") << 6 << "Repeat until answered, up to 60 minutes"
+                            << "60";
+}
+
+// The choice beside the sound file goes through OK into the settings file and comes back in
+// the editor of the alarm loaded from it; choosing "Play once" again takes the key away.
+void AlarmParamsDialogTest::repeatChoiceIsSavedAndLoaded()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    const QString key = QStringLiteral("alarm_new/repeat_sound_minutes");
+    {
+        AlarmManager manager(mSettings.get());
+        const AlarmPtr alarm = newAlarm();
+        alarm->setRepeatMinutes(45); // not offered: shown as the next longer
+        manager.add(alarm);
+        AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+        QComboBox *box = part<QComboBox>(&dialog, "repeatBox");
+        QCOMPARE(box->count(), 7);
+        QCOMPARE(box->currentIndex(), 6);
+        box->setCurrentIndex(choice);
+        QCOMPARE(box->currentText(), text);
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+        QVERIFY(manager.save());
+    }
+    QSettings file(path("dorvell.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value(key).toString(), stored);
+    QCOMPARE(file.contains(key), !stored.isEmpty());
+
+    AlarmManager loaded(mSettings.get());
+    const AlarmPtr alarm = loaded.alarm("new");
+    QVERIFY(alarm);
+    QCOMPARE(alarm->repeatMinutes(), stored.toInt());
+    AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
+    QComboBox *box = part<QComboBox>(&dialog, "repeatBox");
+    QCOMPARE(box->currentIndex(), choice);
+    if (choice != 0) {
+        box->setCurrentIndex(0);
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+        QVERIFY(loaded.save());
+        QSettings again(path("dorvell.ini"), QSettings::IniFormat);
+        QVERIFY(!again.contains(key));
+    }
+}
+
 #include "tst_alarmparamsdialog.moc"

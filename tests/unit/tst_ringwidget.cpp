@@ -63,7 +63,9 @@ private slots:
     void soundFailureIsSaid();
     void snoozeLengths_data();
     void snoozeLengths();
+    void plainCloseFollowsTheSchedule_data();
     void plainCloseFollowsTheSchedule();
+    void repeatStopsAtItsLimit();
     void snoozeDialog_data();
     void snoozeDialog();
     void snoozeDialogCancelKeepsRinging_data();
@@ -202,8 +204,16 @@ void RingWidgetTest::snoozeLengths()
     QTRY_VERIFY(window.isNull());
 }
 
+void RingWidgetTest::plainCloseFollowsTheSchedule_data()
+{
+    QTest::addColumn<bool>("button"); // the window's Close button, or closing the window
+    QTest::newRow("window closed") << false;
+    QTest::newRow("Close button") << true;
+}
+
 void RingWidgetTest::plainCloseFollowsTheSchedule()
 {
+    QFETCH(bool, button);
     MockClock clock(testNow);
     const AlarmPtr once = makeAlarm("once", ALARM_ONCE, testNow.addSecs(-3));
     const AlarmPtr daily = makeAlarm("daily", ALARM_DAYLY, testNow.addSecs(-3));
@@ -213,8 +223,17 @@ void RingWidgetTest::plainCloseFollowsTheSchedule()
     QPointer<RingWidget> onceWindow = ring(once, false);
     QPointer<RingWidget> dailyWindow = ring(daily, false);
     clock.advanceSecs(42);
-    onceWindow->close();
-    dailyWindow->close();
+    for (RingWidget *window : {onceWindow.data(), dailyWindow.data()}) {
+        QPushButton *close = window->findChild<QPushButton *>("closeButton");
+        QVERIFY(close && close->isVisible());
+        QCOMPARE(close->text(), QString("&Close"));
+        if (button)
+            QTest::mouseClick(close, Qt::LeftButton);
+        else
+            window->close();
+        // Silent at once, before the window is deleted.
+        QCOMPARE(window->findChildren<Sound *>().size(), 0);
+    }
 
     QCOMPARE(once->nextRun(), Alarm::never());
     QCOMPARE(daily->nextRun(), testNow.addSecs(-3).addDays(1));
@@ -222,6 +241,33 @@ void RingWidgetTest::plainCloseFollowsTheSchedule()
     QTreeView *view = mList->findChild<QTreeView *>("treeView");
     QCOMPARE(view->model()->index(0, 3).data().toString(), QString("<never>"));
     QTRY_VERIFY(onceWindow.isNull() && dailyWindow.isNull());
+}
+
+// A sound that repeats until answered stops when its limit passes on the wall clock; the
+// window stays open, ringing, and says since when nobody answered.
+void RingWidgetTest::repeatStopsAtItsLimit()
+{
+    MockClock clock(testNow);
+    const AlarmPtr alarm = makeAlarm("a", ALARM_DAYLY, testNow.addSecs(-1), "Tea");
+    alarm->setRepeatMinutes(5);
+    QPointer<RingWidget> window = ring(alarm);
+    QCOMPARE(window->findChildren<Sound *>().size(), 1);
+
+    clock.advanceSecs(5 * 60 - 2);
+    QTest::qWait(1500);
+    QCOMPARE(window->findChildren<Sound *>().size(), 1);
+    QVERIFY(!window->findChild<QLabel *>("notAnsweredLabel"));
+
+    clock.advanceSecs(3);
+    QTRY_VERIFY(window->findChild<QLabel *>("notAnsweredLabel"));
+    QLabel *label = window->findChild<QLabel *>("notAnsweredLabel");
+    const QString since = QLocale().toString(testNow.time(), QLocale::ShortFormat);
+    QCOMPARE(label->text(), QString("Not answered since %1").arg(since));
+    QVERIFY(label->isVisible());
+    QCOMPARE(window->findChildren<Sound *>().size(), 0);
+    QVERIFY(window->isVisible());
+    QVERIFY(alarm->isRunning());
+    QVERIFY(window->accessibleDescription().endsWith(label->text()));
 }
 
 void RingWidgetTest::snoozeDialog_data()

@@ -37,6 +37,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void defaultsOfAMissingGroup();
+    void repeatSoundKey_data();
+    void repeatSoundKey();
     void weekMaskLength_data();
     void weekMaskLength();
     void firstRunWritesNothing();
@@ -163,6 +165,33 @@ void StorageTest::defaultsOfAMissingGroup()
     QCOMPARE(weekFlags(*alarm), QString("0000000"));
     QCOMPARE(alarm->fileName(), QString());
     QCOMPARE(alarm->commandLine(), QString());
+    QVERIFY(!alarm->isChanged());
+}
+
+void StorageTest::repeatSoundKey_data()
+{
+    QTest::addColumn<QByteArray>("line"); // in the alarm's group; empty: no such line
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("a file from before") << QByteArray() << 0;
+    QTest::newRow("5 minutes") << QByteArray("repeat_sound_minutes=5") << 5;
+    QTest::newRow("0") << QByteArray("repeat_sound_minutes=0") << 0;
+    QTest::newRow("not a number") << QByteArray("repeat_sound_minutes=often") << 0;
+    QTest::newRow("negative") << QByteArray("repeat_sound_minutes=-3") << 0;
+    QTest::newRow("longer than an hour") << QByteArray("repeat_sound_minutes=600") << 60;
+}
+
+// How long the sound repeats: a file without the key (every file written before it came)
+// plays the sound once, and loading marks nothing to be written back.
+void StorageTest::repeatSoundKey()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, minutes);
+    writeIni("[General]\nalarm_ids=a\n\n[alarm_a]\ntype=4\nname=Wake\n" + line + "\n");
+    AlarmManager manager(mSettings.get());
+    const AlarmPtr alarm = manager.alarm("a");
+    QVERIFY(alarm);
+    QCOMPARE(alarm->repeatMinutes(), minutes);
+    QCOMPARE(alarm->name(), QString("Wake"));
     QVERIFY(!alarm->isChanged());
 }
 
