@@ -8,7 +8,9 @@
 # opened while another program's window has the focus comes up on top and active; its
 # notification carries the alarm's texts, its actions and the line about a sound file that
 # cannot be played; its buttons, clicked with the mouse, do what the window's own do; closing
-# the window withdraws the notification. A ring window opened while one of the program's own
+# the window withdraws the notification. A sound that repeats until answered goes on minutes
+# later and stops at once when snoozed from the notification or closed from the window, and
+# past its limit stops while the window and the notification say since when. A ring window opened while one of the program's own
 # windows is in use comes up on top but leaves the keyboard where it was.
 #   tst_notify_x11.sh <path to the dorvell program>
 set -u
@@ -63,11 +65,17 @@ notify_ring_session xfce4-notifyd session_start_notifyd
 work=$SESSION_DIR/work
 ini=$work/dorvell.ini
 fired=$work/fired-wake.txt
-# Here a second alarm, "Tea", rings later while the first ring window is in use.
+# Here a second alarm, "Tea", rings later while the first ring window is in use; "Stretch" and
+# "Nap" ring until answered, for at most 5 and 1 minutes, with a one-second tone.
+make_tone "$work/tone.ogg" 1 || fail "fixture"
 {
-    ini_general wake tea
+    ini_general wake tea stretch nap
     ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
     ini_ringing_alarm tea 1 "Tea" 2027-01-07T07:00:30 "$work" "file_name=$work/moved.ogg"
+    ini_ringing_alarm stretch 1 "Stretch" 2027-01-07T08:00:00 "$work" \
+        "file_name=$work/tone.ogg" repeat_sound_minutes=5
+    ini_ringing_alarm nap 1 "Nap" 2027-01-07T09:00:00 "$work" \
+        "file_name=$work/tone.ogg" repeat_sound_minutes=1
 } >"$ini"
 
 # Another program's window has the focus when the alarm goes off. (When it rings to the second
@@ -167,6 +175,62 @@ wait_for 10 window_gone "$first" ||
 window_viewable "$second" || fail "Alt+S typed into the ring window in use closed the new one too"
 pass "Alt+S typed next snoozed the alarm whose window was in use; the new one stays"
 close_window "$second" || fail "the second ring window did not close"
+# The alarm snoozed there rings again five minutes later; closed, it moves on to tomorrow.
+faketime_set "2027-01-07 07:05:20" || fail "faketime_set"
+first=$(wait_window 30 "Wake up") || fail "the alarm snoozed with Alt+S did not ring again"
+close_window "$first" || fail "the ring window did not close"
+wait_for 10 no_notification_window || fail "a notification stayed after its ring window closed"
+
+# Ring until answered: the one-second tone goes on while nobody answers, minutes later on the
+# clock, and stops within a second of an answer, from the notification or from the window.
+# silenced_within <seconds> <what>: the recording falls silent, soon enough after the answer.
+silenced_within() {
+    local asked=$EPOCHREALTIME
+    wait_for 10 recording_silent_now || fail "the sound went on after $2"
+    awk -v a="${asked/,/.}" -v b="${EPOCHREALTIME/,/.}" -v s="$1" 'BEGIN { exit !(b - a <= s) }' ||
+        fail "the sound stopped only $(awk -v a="${asked/,/.}" -v b="${EPOCHREALTIME/,/.}" \
+            'BEGIN { printf "%.2f", b - a }') s after $2"
+}
+record_start "$SESSION_DIR/repeat.wav" || fail "recording"
+faketime_set "2027-01-07 07:59:57" || fail "faketime_set"
+ring=$(wait_window 30 "Stretch") || fail "no ring window for the alarm that repeats"
+wait_for 20 recording_sounds_now || fail "the alarm that repeats was not heard"
+sleep 3 # three passes of the tone
+recording_sounds_now || fail "the one-second tone did not repeat"
+faketime_set "2027-01-07 08:03:30" || fail "faketime_set"
+sleep 2
+recording_sounds_now || fail "the sound did not go on three and a half minutes later"
+window_viewable "$ring" || fail "the ring window went away"
+pass "a sound that repeats until answered still sounds three and a half minutes later"
+wait_for 20 notification_window || fail "no notification for the alarm that repeats"
+click_button 2 || fail "no notification to click"
+wait_for 10 window_gone "$ring" || fail "Snooze 5 mins in the notification left the window open"
+silenced_within 1 "Snooze 5 mins in the notification"
+pass "Snooze 5 mins in the notification silenced it at once"
+
+snoozed=$(faketime_now)
+faketime_set "$(date -d "@$(( ${snoozed%.*} + 295 ))" '+%F %T')"
+ring=$(wait_window 30 "Stretch") || fail "no ring after the snooze"
+wait_for 20 recording_sounds_now || fail "the snoozed alarm was not heard"
+xdotool windowactivate --sync "$ring" || fail "activating the ring window"
+keys alt+c
+wait_for 10 window_gone "$ring" || fail "Alt+C (Close) left the window open"
+silenced_within 1 "Close in the window"
+pass "Close in the ring window (Alt+C) silenced it at once"
+
+# Past its limit nobody answered: silence, and the window and the notification say since when.
+faketime_set "2027-01-07 08:59:57" || fail "faketime_set"
+ring=$(wait_window 30 "Nap") || fail "no ring window for the alarm with a one-minute limit"
+wait_for 20 recording_sounds_now || fail "the alarm with a one-minute limit was not heard"
+faketime_set "2027-01-07 09:01:10" || fail "faketime_set"
+wait_for 10 recording_silent_now || fail "the sound went on past its limit"
+not_answered() { last_notify | cut -f2 | grep -Eq '^Nap is ringing\|\|Not answered since 09:00:0[0-9]$'; }
+wait_for 10 not_answered || fail "the notification does not say since when: $(last_notify | cut -f2)"
+window_viewable "$ring" || fail "the ring window went away at the limit"
+notification_window >/dev/null || fail "the notification went away at the limit"
+pass "past its limit the sound stopped; the window stays and the notification says \"$(last_notify | cut -f2 | cut -d'|' -f3)\""
+close_window "$ring" || fail "the ring window did not close"
+record_stop
 
 kill -TERM "$app"
 expect_clean_exit 30 "$app" "after SIGTERM"

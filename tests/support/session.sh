@@ -75,6 +75,7 @@
 #   sound        record_start <file.wav>  record_stop  recording_has_sound  make_tone <file> <s>
 #                audio_peak <file>  audio_is_silent <file> [threshold]
 #                audio_first_sound_offset <file> [threshold_percent]
+#                recording_tail_peak [seconds]  recording_sounds_now  recording_silent_now
 #   fake clock   faketime_start <time>  faketime_start_fast <time> <speed>  faketime_set <time>
 #                faketime_run <command...>  faketime_now  faketime_program_now <pid>
 #                faketime_program_clock_ready <pid>  faketime_forget <pid>

@@ -114,6 +114,29 @@ _audio_length() { awk '/^Length \(seconds\)/ { print $3; found = 1 } END { exit 
 # and 2 when the file cannot be read).
 recording_has_sound() { audio_is_silent "$SESSION_RECORD_FILE" 0.05; (( $? == 1 )); }
 
+# recording_tail_peak [seconds=0.3]: the peak absolute amplitude (0..1) of the last seconds of
+# the running recording: whether something sounds now, not whether it ever did.
+recording_tail_peak() {
+    "$SESSION_PYTHON" - "$SESSION_RECORD_FILE" "${1:-0.3}" <<'PY'
+import array, os, sys
+path, seconds = sys.argv[1], float(sys.argv[2])
+frame = 4  # parec's wav: 16-bit samples, two channels
+with open(path, "rb") as f:
+    size = os.fstat(f.fileno()).st_size
+    want = int(seconds * 44100) * frame
+    start = max(44, size - want)
+    start -= (start - 44) % frame
+    f.seek(start)
+    data = f.read(size - start)
+samples = array.array("h", data[: len(data) // 2 * 2])
+print("%.6f" % (max((abs(v) for v in samples), default=0) / 32768.0))
+PY
+}
+# recording_sounds_now: the recording's last 0.3 s hold sound (a sound that restarts with a
+# short gap still counts). recording_silent_now: its last 0.15 s hold none.
+recording_sounds_now() { awk -v p="$(recording_tail_peak 0.3)" 'BEGIN { exit !(p >= 0.05) }'; }
+recording_silent_now() { awk -v p="$(recording_tail_peak 0.15)" 'BEGIN { exit !(p < 0.01) }'; }
+
 # audio_peak <file>: print the peak absolute amplitude (0..1).
 audio_peak() {
     _audio_stat "$1" | awk '
