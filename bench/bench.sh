@@ -18,7 +18,7 @@
 # Settings (environment): REPETITIONS (5) for the in-process medians; STARTS (also for
 # desktops.sh), PEER_STARTS,
 # IDLE_SECONDS, IDLE_RUNS, RINGS, RING_CYCLES, PEER as in process.sh; PRELOADS as in
-# preload.sh; QUIET_LOAD (0.5) and
+# preload.sh; REPEAT_SECONDS and REPEAT_TONES as in repeat.sh; QUIET_LOAD (0.5) and
 # QUIET_WAIT (seconds to wait for it, 1800; 0 measures at once on a busy machine, and the
 # table says it was busy); BENCH_FILTER (a Google Benchmark filter).
 set -euo pipefail
@@ -128,6 +128,8 @@ log "the ring window on openbox, GNOME Shell and KDE Plasma (a few minutes)"
 "$root/bench/shells.sh" "$bin" "$build/shells.txt" >>"$build/desktops-table.md"
 log "the GUI thread while the sound system is loaded ahead of the first alarm (a few minutes)"
 "$root/bench/preload.sh" "$bin/bench_preload" >>"$build/desktops-table.md"
+log "the silence between two passes of a sound that repeats until answered (about 2 minutes)"
+"$root/bench/repeat.sh" "$bin/dorvell" >>"$build/desktops-table.md"
 
 # ------------------------------------------------------------------ the table
 
