@@ -600,4 +600,39 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <translation>es gibt keine Audioausgabe (keinen Soundserver und keine Soundkarte)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Nächster: %1 — %2 %3, in %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Kein Wecker gestellt</translation>
+    </message>
+</context>
 </TS>

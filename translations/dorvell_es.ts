@@ -600,4 +600,39 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <translation>no hay salida de audio (ni servidor de sonido ni tarjeta de sonido)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Siguiente: %1 — %2 %3, en %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>No hay ninguna alarma</translation>
+    </message>
+</context>
 </TS>

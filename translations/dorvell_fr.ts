@@ -600,4 +600,39 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <translation>il n’y a aucune sortie audio (ni serveur de son ni carte son)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n j</numerusform>
+            <numerusform>%n j</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Prochaine : %1 — %2 %3, dans %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Aucune alarme réglée</translation>
+    </message>
+</context>
 </TS>

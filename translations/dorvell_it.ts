@@ -600,4 +600,39 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <translation>non c’è alcuna uscita audio (né server audio né scheda audio)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n g</numerusform>
+            <numerusform>%n g</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Prossima: %1 — %2 %3, tra %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Nessuna sveglia impostata</translation>
+    </message>
+</context>
 </TS>

@@ -600,4 +600,39 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <translation>er is geen audio-uitvoer (geen geluidsserver en geen geluidskaart)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n u</numerusform>
+            <numerusform>%n u</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Volgende: %1 — %2 %3, over %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Geen wekker ingesteld</translation>
+    </message>
+</context>
 </TS>

@@ -600,4 +600,42 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <translation>brak wyjścia audio (brak serwera dźwięku i karty dźwiękowej)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n godz.</numerusform>
+            <numerusform>%n godz.</numerusform>
+            <numerusform>%n godz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Następny: %1 — %2 %3, za %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Brak ustawionych alarmów</translation>
+    </message>
+</context>
 </TS>

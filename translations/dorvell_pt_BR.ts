@@ -600,4 +600,39 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <translation>não há saída de áudio (nem servidor de som nem placa de som)</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Próximo: %1 — %2 %3, em %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Nenhum alarme definido</translation>
+    </message>
+</context>
 </TS>

@@ -600,4 +600,36 @@ Started again for the same folder, it opens the list of the program already runn
         <translation>没有音频输出（既没有声音服务器，也没有声卡）</translation>
     </message>
 </context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>下一个：%1 — %2 %3，%4后</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>未设置闹钟</translation>
+    </message>
+</context>
 </TS>
