@@ -31,7 +31,7 @@ QDateTime onAYearThatHasIt(const QDate &date, const QTime &time)
 }
 
 // The moment a once alarm at a local wall time rings: the gap rule moves a time the clocks
-// skip on by whole hours.
+// skip on by the length of the gap.
 QDateTime ringingAt(const QDate &date, const QTime &time)
 {
     const QDateTime local(date, time);
