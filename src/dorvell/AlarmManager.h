@@ -206,8 +206,11 @@ private:
         if (wallclock::occurrences(storedWall, moments) != 2)
             return time;
         const qint64 moment = time.toMSecsSinceEpoch();
-        // Far beyond the zone's known rules Qt may read the wall time otherwise: kept as it is.
-        if (moment != moments[0] && moment != moments[1])
+        // Far beyond the zone's known rules Qt may read the wall time otherwise, or show the
+        // moment as another one when it is loaded: kept as it is.
+        const QDateTime loaded = wallclock::toLocal(moment);
+        if ((moment != moments[0] && moment != moments[1]) || loaded.date() != time.date() ||
+            loaded.time() != time.time())
             return time;
         return QDateTime(time.date(), time.time(), Qt::OffsetFromUTC,
                          int((storedWall - moment) / 1000));
