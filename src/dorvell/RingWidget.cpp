@@ -53,6 +53,14 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
 
     setWindowTitle(mAlarm->name());
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(320, 100));
+    // Every ring window opens at the place the last one was closed: alarms of the same moment,
+    // or one that rings while another's window is still open, would hide one another there.
+    QList<const QWidget *> open;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != this && widget->isVisible() && qobject_cast<const RingWidget *>(widget))
+            open.append(widget);
+    }
+    stepAsideFrom(this, open);
 }
 
 RingWidget::~RingWidget()

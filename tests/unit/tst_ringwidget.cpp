@@ -71,6 +71,8 @@ private slots:
     void alarmDeletedWhileRinging_data();
     void alarmDeletedWhileRinging();
     void geometry();
+    void ringsOfOneMomentStayInSight_data();
+    void ringsOfOneMomentStayInSight();
     void commandRunsInTheShellWithoutWaiting();
 
 private:
@@ -366,6 +368,64 @@ void RingWidgetTest::geometry()
     settings->remove("ring_widget/position");
     RingWidget *third = ring(makeAlarm("c"));
     QCOMPARE(third->pos(), centre - QPoint(160, 50)); // centred for the usual size
+}
+
+void RingWidgetTest::ringsOfOneMomentStayInSight_data()
+{
+    QTest::addColumn<int>("count");
+    // Where the last ring window was closed, as a share of the free room; none: centred.
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QPointF>("at");
+    // Whether every window's title bar stays in sight; a screen full of them starts again from
+    // its corner, and then no two of them stand at the same place.
+    QTest::addColumn<bool>("allInSight");
+    QTest::newRow("two, first start") << 2 << false << QPointF() << true;
+    QTest::newRow("three at the top left") << 3 << true << QPointF(0, 0) << true;
+    QTest::newRow("four near the bottom right") << 4 << true << QPointF(0.97, 0.97) << true;
+    QTest::newRow("a screen full") << 30 << true << QPointF(0.5, 0.1) << false;
+}
+
+// Alarms of the same second open their windows one after another, as the daemon opens them:
+// each one's title bar and left edge stay in sight, and all of them lie on the screen.
+void RingWidgetTest::ringsOfOneMomentStayInSight()
+{
+    QFETCH(int, count);
+    QFETCH(bool, stored);
+    QFETCH(QPointF, at);
+    QFETCH(bool, allInSight);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (stored) {
+        const QSize size(320, 110);
+        mFile->settings->setValue("ring_widget/size", size);
+        mFile->settings->setValue("ring_widget/position",
+                                  area.topLeft() +
+                                      QPoint(qRound(at.x() * (area.width() - size.width())),
+                                             qRound(at.y() * (area.height() - size.height()))));
+    }
+    QList<RingWidget *> windows;
+    for (int i = 0; i < count; ++i)
+        windows << ring(makeAlarm(QString::number(i)));
+    for (int i = 0; i < count; ++i) {
+        const QRect frame = windows[i]->frameGeometry();
+        QVERIFY2(
+            area.contains(frame),
+            qPrintable(QStringLiteral("window %1 at %2,%3").arg(i).arg(frame.x()).arg(frame.y())));
+        // The top-left corner of the frame, with its title bar, lies under no later window.
+        for (int later = i + 1; later < count; ++later) {
+            const QRect over = windows[later]->frameGeometry();
+            QVERIFY(over.topLeft() != frame.topLeft());
+            if (!allInSight)
+                continue;
+            QVERIFY2(!over.contains(frame.topLeft() + QPoint(4, 4)),
+                     qPrintable(QStringLiteral("window %1 at %2,%3 under window %4 at %5,%6")
+                                    .arg(i)
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(later)
+                                    .arg(over.x())
+                                    .arg(over.y())));
+        }
+    }
 }
 
 void RingWidgetTest::commandRunsInTheShellWithoutWaiting()

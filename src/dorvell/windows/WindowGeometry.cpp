@@ -111,8 +111,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The place may still change between restoring and showing; once shown, it is the
-        // window manager's to report.
+        // The place may still change between restoring and showing (a ring window steps aside
+        // from those already open); once shown, it is the window manager's to report.
         if (watched == mWindow && event->type() == QEvent::Show) {
             mPosition = mWindow->pos();
             mSize = mWindow->size();
@@ -204,6 +204,36 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
     window->move(position);
     if (platformReportsWindowPositions())
         new FrameCheck(window);
+}
+
+void stepAsideFrom(QWidget *window, const QList<const QWidget *> &open)
+{
+    if (open.isEmpty() || !platformReportsWindowPositions())
+        return;
+    // A title bar's height down and to the right leaves the title bar and the left edge of the
+    // window behind in sight.
+    const QMargins frame = expectedFrame(window);
+    const int step = qMax(frame.top(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize outer = window->size().grownBy(frame);
+    const auto taken = [&](const QPoint &at) {
+        for (const QWidget *other : open) {
+            const QPoint apart = other->pos() - at;
+            if (qAbs(apart.x()) < step && qAbs(apart.y()) < step)
+                return true;
+        }
+        return false;
+    };
+    QPoint position = window->pos();
+    const QRect area = availableArea(screenShowing(position, window->size()));
+    // Every open window takes at most one place of each round, and the round starts once more
+    // from the corner: when all of them are taken, the last place tried is as good as any.
+    for (int tries = 2 * open.size() + 1; tries > 0 && taken(position); --tries) {
+        position += QPoint(step, step);
+        if (!area.isEmpty() && (qint64(position.x()) + outer.width() > qint64(area.right()) + 1 ||
+                                qint64(position.y()) + outer.height() > qint64(area.bottom()) + 1))
+            position = area.topLeft();
+    }
+    window->move(position);
 }
 
 bool platformReportsWindowPositions()
