@@ -11,6 +11,7 @@
 #include "desktop/RingNotification.h"
 #include "time/Clock.h"
 #include "ui_RingWidget.h"
+#include "windows/MenuPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -183,10 +184,11 @@ void RingWidget::snoozeDialog()
     snooze(durationSecs(dialog.snoozeTime().time()));
 }
 
+// Below the button, as menus of buttons open: opened beside it, the menu ran past the screen's
+// edge where the window stands near it.
 void RingWidget::on_moreButton_clicked()
 {
-    const QPoint corner(mUi->moreButton->x() + mUi->moreButton->width(), mUi->moreButton->y());
-    mSnoozeMenu->popup(mapToGlobal(corner));
+    popUpBelow(mSnoozeMenu, mUi->moreButton);
 }
 
 } // namespace dorvell
