@@ -4,11 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Where windows open on a screen scaled to 200 % (QT_SCALE_FACTOR=2 on 3840 x 2160, openbox):
-# four alarms of the same second open four ring windows, the first centred as at 100 %, the
-# others each a step aside so that no window hides another, all on the screen; the list and the
-# editor open centred too. (While openbox frames a window, the window is reported for a moment
-# at the screen's corner: taken for its place, that sent windows to the corner.)
+# Where windows open on a screen scaled to 200 % (QT_SCALE_FACTOR=2 on 3840 x 2160, openbox
+# with the XFCE panel): a ring window opens centred, as at 100 %; three alarms of one second
+# ring while it is open, and each of their windows stands a step aside so that no window hides
+# another, all on the screen; the list and the editor open centred too. (While openbox frames a
+# window, the window is reported for a moment at the screen's corner: taken for its place, that
+# sent windows to the corner now and then.)
 #   tst_placement.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
