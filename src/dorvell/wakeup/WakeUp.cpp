@@ -89,14 +89,16 @@ void WakeUp::onWoken()
     emit checkRequested();
 }
 
-// Timers on the monotonic clock stood still during the sleep; alarms that fell due meanwhile
-// ring now rather than at the next tick, and the wake-up moves on from the one just spent.
+// Before the sleep the wake-up is brought up to date: a lead wake-up that passed while the
+// computer was awake left none for the alarm itself (systemd does not call back), and a sleep
+// begun inside the lead time would sleep through the alarm. After it, timers on the monotonic
+// clock stood still during the sleep; alarms that fell due meanwhile ring now rather than at
+// the next tick, and the wake-up moves on from the one just spent.
 void WakeUp::onPrepareForSleep(bool start)
 {
-    if (start)
-        return;
     update();
-    emit checkRequested();
+    if (!start)
+        emit checkRequested();
 }
 
 } // namespace dorvell

@@ -43,10 +43,12 @@ private slots:
     void probe();
     void onVersion(QDBusPendingCallWatcher *call);
     void onServiceUnregistered();
+    void onUnitsListed(QDBusPendingCallWatcher *call);
 
 private:
     void setAvailable(bool available);
     void stopUnit(bool wait);
+    void removeStrays();
 
     QDBusServiceWatcher *mWatcher;
     QString mStem;
