@@ -96,6 +96,8 @@ private:
     bool startLogind();
     // logind tells every program that the computer goes to sleep (true) or woke up (false).
     bool prepareForSleep(bool start);
+    // The delay locks on sleep that logind holds for the program.
+    int sleepDelays() const;
     // Starts a timer of the systemd stand-in as the program does, named by `stem`.
     bool plantTimer(const QString &stem, qint64 moment);
     // The moments the provider holds now, in seconds since the epoch.
@@ -223,6 +225,31 @@ bool WakeUpTest::prepareForSleep(bool start)
     signal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
            << QStringLiteral("b") << QVariantList{QVariant::fromValue(QDBusVariant(start))};
     return QDBusConnection::systemBus().call(signal).type() == QDBusMessage::ReplyMessage;
+}
+
+int WakeUpTest::sleepDelays() const
+{
+    QDBusMessage list = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
+    const QDBusMessage reply = QDBusConnection::systemBus().call(list);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return -1;
+    // a(ssssuu): what, who, why, mode, user, process
+    const QDBusArgument inhibitors = reply.arguments().value(0).value<QDBusArgument>();
+    int delays = 0;
+    inhibitors.beginArray();
+    while (!inhibitors.atEnd()) {
+        QString what, who, why, mode;
+        uint user, process;
+        inhibitors.beginStructure();
+        inhibitors >> what >> who >> why >> mode >> user >> process;
+        inhibitors.endStructure();
+        delays += what == QLatin1String("sleep") && who == QLatin1String("dorvell") &&
+                  mode == QLatin1String("delay");
+    }
+    inhibitors.endArray();
+    return delays;
 }
 
 // Through gdbus, as another program would, in the shape the program gives its timers.
@@ -543,7 +570,7 @@ void WakeUpTest::resumeChecksAtOnce()
 
 // The lead wake-up passed while the computer was awake, which systemd does not tell, and the
 // person puts it to sleep inside the lead time: before it sleeps, the wake-up is set for the
-// alarm's own second.
+// alarm's own second. The program holds the sleep back until then, and only until then.
 void WakeUpTest::sleepInsideLeadTime()
 {
     QVERIFY(startLogind());
@@ -551,9 +578,15 @@ void WakeUpTest::sleepInsideLeadTime()
     const qint64 alarmAt = mBase + 100;
     addAlarm(QStringLiteral("a"), ALARM_ONCE, alarmAt - mBase);
     QVERIFY(expectLive(alarmAt - wakeUpLeadSecs, "before the lead time"));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepDelays(), 1, deadlineMSecs);
     MockClock clock(QDateTime::fromSecsSinceEpoch(alarmAt - wakeUpLeadSecs + 5));
     QVERIFY(prepareForSleep(true));
-    QVERIFY(expectLive(alarmAt, "asleep inside the lead time"));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepDelays(), 0, deadlineMSecs);
+    // Let go only once the provider has it.
+    QCOMPARE(live(), QList<qint64>{alarmAt});
+    // Awake again, the next sleep will wait too.
+    QVERIFY(prepareForSleep(false));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepDelays(), 1, deadlineMSecs);
 }
 
 void WakeUpTest::strayTimersGo_data()

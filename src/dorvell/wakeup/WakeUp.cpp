@@ -6,6 +6,7 @@
 
 #include "Alarm.h"
 #include "time/Clock.h"
+#include "wakeup/SleepDelay.h"
 #include "wakeup/WakeUpPowerDevil.h"
 #include "wakeup/WakeUpSystemd.h"
 
@@ -34,11 +35,14 @@ qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs)
 
 WakeUp::WakeUp(const QString &settingsFilePath, QObject *parent)
     : QObject(parent), mSoonest(std::numeric_limits<qint64>::max()),
-      mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this))
+      mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this)),
+      mSleepDelay(new SleepDelay(this))
 {
     connect(mPowerDevil, &WakeUpPowerDevil::availabilityChanged, this, &WakeUp::update);
     connect(mSystemd, &WakeUpSystemd::availabilityChanged, this, &WakeUp::update);
     connect(mPowerDevil, &WakeUpPowerDevil::woken, this, &WakeUp::onWoken);
+    connect(mPowerDevil, &WakeUpPowerDevil::settled, this, &WakeUp::releaseSleepWhenSettled);
+    connect(mSystemd, &WakeUpSystemd::settled, this, &WakeUp::releaseSleepWhenSettled);
 
     // logind tells every program before and after a sleep. Adding the match rule does not wait
     // for the bus; without a system bus there is simply no signal.
@@ -96,9 +100,21 @@ void WakeUp::onWoken()
 // the next tick, and the wake-up moves on from the one just spent.
 void WakeUp::onPrepareForSleep(bool start)
 {
+    mSleeping = start;
     update();
-    if (!start)
-        emit checkRequested();
+    if (start) {
+        releaseSleepWhenSettled();
+        return;
+    }
+    mSleepDelay->take();
+    emit checkRequested();
+}
+
+// The sleep waits until the provider has answered what was asked of it.
+void WakeUp::releaseSleepWhenSettled()
+{
+    if (mSleeping && mPowerDevil->isSettled() && mSystemd->isSettled())
+        mSleepDelay->release();
 }
 
 } // namespace dorvell

@@ -248,7 +248,18 @@ void WakeUpSystemd::setMoment(qint64 secsSinceEpoch)
     QDBusMessage message = managerCall("StartTransientUnit");
     message << mUnit << QStringLiteral("replace") << QVariant::fromValue(timer)
             << QVariant::fromValue(aux);
-    QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs);
+    ++mStarting;
+    auto *watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &WakeUpSystemd::onStarted);
+}
+
+// Whether the manager took the timer or not, it has answered: nothing more will come of it.
+void WakeUpSystemd::onStarted(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    if (--mStarting == 0)
+        emit settled();
 }
 
 // A program that was killed could not stop its timer, and the manager keeps it until it fires:
