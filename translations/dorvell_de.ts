@@ -472,6 +472,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Die Alarme konnten nicht in „%1“ geschrieben werden. Ihre Änderungen bleiben erhalten und werden beim nächsten Schließen dieser Liste gespeichert.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Noch keine Wecker. Drücken Sie %1 oder die Taste +, um den ersten Wecker zu stellen.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

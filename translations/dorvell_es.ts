@@ -472,6 +472,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>No se pudieron escribir las alarmas en «%1». Sus cambios se conservan y se guardarán la próxima vez que se cierre esta lista.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Aún no hay alarmas. Pulse %1 o la tecla + para crear la primera alarma.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

@@ -472,6 +472,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Les alarmes n’ont pas pu être écrites dans «&#xa0;%1&#xa0;». Vos modifications sont conservées et seront enregistrées à la prochaine fermeture de cette liste.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Aucune alarme pour l’instant. Appuyez sur %1 ou sur la touche + pour régler la première alarme.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

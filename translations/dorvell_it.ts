@@ -472,6 +472,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Impossibile scrivere le sveglie in «%1». Le modifiche vengono mantenute e saranno salvate alla prossima chiusura di questo elenco.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Ancora nessuna sveglia. Premere %1 o il tasto + per impostare la prima sveglia.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

@@ -472,6 +472,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>De wekkers konden niet naar ‘%1’ worden geschreven. Uw wijzigingen blijven bewaard en worden opgeslagen wanneer u deze lijst de volgende keer sluit.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Nog geen wekkers. Druk op %1 of de toets + om de eerste wekker in te stellen.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

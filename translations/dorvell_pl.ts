@@ -472,6 +472,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Nie udało się zapisać alarmów w „%1”. Zmiany zostały zachowane i zostaną zapisane przy następnym zamknięciu tej listy.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Brak alarmów. Naciśnij %1 lub klawisz +, aby ustawić pierwszy alarm.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

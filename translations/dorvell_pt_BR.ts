@@ -472,6 +472,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Não foi possível gravar os alarmes em “%1”. Suas alterações foram mantidas e serão salvas na próxima vez que esta lista for fechada.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Nenhum alarme ainda. Pressione %1 ou a tecla + para definir o primeiro alarme.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

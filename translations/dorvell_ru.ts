@@ -472,6 +472,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Не удалось записать будильники в «%1». Ваши изменения не потеряны и будут сохранены, когда этот список будет закрыт в следующий раз.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Будильников пока нет. Нажмите «%1» или клавишу +, чтобы установить первый будильник.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

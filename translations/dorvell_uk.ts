@@ -472,6 +472,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Не вдалося записати будильники до «%1». Ваші зміни не втрачено, їх буде збережено під час наступного закриття цього списку.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Будильників ще немає. Натисніть «%1» або клавішу +, щоб установити перший будильник.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>

@@ -472,6 +472,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>无法将闹钟写入“%1”。您的更改已保留，将在下次关闭此列表时保存。</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>还没有闹钟。按“%1”或 + 键设置第一个闹钟。</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
