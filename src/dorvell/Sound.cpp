@@ -32,6 +32,8 @@ struct Sound::Private
     QString mError;
     Phonon::MediaObject *mMediaObject = nullptr;
     QTimer *mErrorWatch = nullptr;
+    // Whether the file was looked at and the sound started or failed.
+    bool mChecked = false;
 };
 
 namespace {
@@ -40,6 +42,9 @@ bool backendPrepared = false;
 QThread *gstreamerLoader = nullptr;
 // How often a starting sound is looked at for an error the back end keeps to itself.
 const int errorWatchMSecs = 200;
+// How long play() waits for the look at the file before it leaves it to its thread: 20 ms.
+const int checkPollMicroseconds = 100;
+const int checkPolls = 200;
 
 // The error the back end recorded for the media object, empty when there is none. Phonon's
 // own accessors answer only once the back end announced an error state, which its GStreamer
@@ -96,7 +101,7 @@ Sound::Sound(QString fileName, QObject *parent) : QObject(parent), d(new Private
 {
     d->mFileName = fileName;
     // The audio output is the media object's child, so deleting the media object frees both.
-    // The file is its source only once it was found playable (see play).
+    // The file becomes the source only once it was found playable (see play).
     d->mMediaObject = Phonon::createPlayer(Phonon::MusicCategory);
     backendPrepared = true;
 }
@@ -125,21 +130,34 @@ void Sound::play()
         d->mMediaObject->play();
         return;
     }
-    // The file is looked at on a thread of its own, whose end is queued to this thread: nothing
-    // a sound file's name names can stop the program, its windows or other alarms. For a file
-    // on a local disk that takes a fraction of a millisecond.
+    // The file is looked at on a thread of its own: nothing a sound file's name names (a named
+    // pipe, a network mount that stopped answering) can stop the program, its windows or other
+    // alarms. A file on a local disk takes a fraction of a millisecond, and is waited for so
+    // that its sound starts as soon as before, while the ring window is still being built;
+    // whatever takes longer is taken up when its thread ends.
     const QString fileName = d->mFileName;
     const auto reason = std::make_shared<QString>();
     QThread *check = QThread::create([fileName, reason] { *reason = unplayableReason(fileName); });
-    connect(check, &QThread::finished, this, [this, reason] { start(*reason); });
-    // A check that never ends (a network mount that stopped answering) is left to itself: its
-    // sound stays silent, and the thread and its object are all it keeps.
+    connect(check, &QThread::finished, this, [this, reason] {
+        if (!d->mChecked)
+            start(*reason);
+    });
+    // A check that never ends is left to itself: its sound stays silent, and the thread and its
+    // object are all it keeps.
     connect(check, &QThread::finished, check, &QObject::deleteLater);
     check->start();
+    // Polled rather than waited for with a deadline: a timed wait goes by the monotonic clock,
+    // which a faked clock (faketime, as under test) can put out of step with the kernel's, and
+    // the wait would end at once.
+    for (int poll = 0; poll < checkPolls && !check->isFinished(); ++poll)
+        QThread::usleep(checkPollMicroseconds);
+    if (check->isFinished())
+        start(*reason);
 }
 
 void Sound::start(const QString &unplayable)
 {
+    d->mChecked = true;
     if (!unplayable.isEmpty()) {
         fail(unplayable);
         return;

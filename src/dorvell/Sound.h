@@ -19,7 +19,8 @@ public:
     Sound(QString fileName, QObject *parent);
     ~Sound() override;
 
-    // Returns at once; the file is played, or found unplayable, a moment later.
+    // Returns within a few milliseconds, whatever the file; one that takes longer to look at
+    // is played, or found unplayable, later.
     void play();
 
     // Why the file could not be played; empty while nothing went wrong (an empty file name
@@ -37,8 +38,8 @@ public:
 
 signals:
     // The file could not be played: it is missing, unreadable or not a regular file, the back
-    // end cannot decode it, or there is no audio output. Emitted at most once, after play()
-    // returned.
+    // end cannot decode it, or there is no audio output. Emitted at most once, from play() or
+    // later.
     void failed(const QString &reason);
 
 private:
