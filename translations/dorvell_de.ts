@@ -603,6 +603,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>es gibt keine Audioausgabe (keinen Soundserver und keine Soundkarte)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>es ist eine benannte Pipe, ein Gerät oder ein Socket, keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

@@ -603,6 +603,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>no hay salida de audio (ni servidor de sonido ni tarjeta de sonido)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>es una tubería con nombre, un dispositivo o un socket, no un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

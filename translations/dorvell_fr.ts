@@ -603,6 +603,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>il n’y a aucune sortie audio (ni serveur de son ni carte son)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>c’est un tube nommé, un périphérique ou un socket, pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

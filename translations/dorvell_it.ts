@@ -603,6 +603,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>non c’è alcuna uscita audio (né server audio né scheda audio)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>è una pipe con nome, un dispositivo o un socket, non un file regolare</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

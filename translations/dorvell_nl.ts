@@ -603,6 +603,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>er is geen audio-uitvoer (geen geluidsserver en geen geluidskaart)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>het is een named pipe, een apparaat of een socket, geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

@@ -603,6 +603,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>brak wyjścia audio (brak serwera dźwięku i karty dźwiękowej)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>to potok nazwany, urządzenie lub gniazdo, a nie zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

@@ -603,6 +603,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>não há saída de áudio (nem servidor de som nem placa de som)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>é um pipe nomeado, um dispositivo ou um socket, não um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

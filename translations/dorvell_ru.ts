@@ -603,6 +603,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>нет аудиовыхода (ни звукового сервера, ни звуковой карты)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>это именованный канал, устройство или сокет, а не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

@@ -603,6 +603,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>немає аудіовиходу (ні звукового сервера, ні звукової карти)</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>це іменований канал, пристрій або сокет, а не звичайний файл</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

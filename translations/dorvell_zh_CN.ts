@@ -603,6 +603,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>没有音频输出（既没有声音服务器，也没有声卡）</translation>
     </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>这是命名管道、设备或套接字，不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::TrayToolTip</name>

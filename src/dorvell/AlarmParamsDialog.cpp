@@ -10,8 +10,8 @@
 #include "time/WallClock.h"
 #include "ui_AlarmParamsDialog.h"
 
-#include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QSettings>
 
 namespace dorvell {
@@ -218,11 +218,21 @@ void AlarmParamsDialog::on_playButton_clicked()
         stopPreview();
         return;
     }
-    // The path as it stands in the field, which the user may have typed.
+    // The path as it stands in the field, which the user may have typed. Whether it names a
+    // file that can be played is for the Sound to find out: looking here could block the
+    // dialog (a named pipe, a network mount that stopped answering).
     const QString fileName = mUi->fileEdit->text();
-    if (!QFile::exists(fileName))
+    if (fileName.isEmpty())
         return;
     mSound = new Sound(fileName, this);
+    // Queued: the Sound is deleted, which must not happen while it is saying why it failed.
+    connect(
+        mSound, &Sound::failed, this,
+        [this, sound = QPointer<Sound>(mSound)] {
+            if (sound && sound == mSound)
+                stopPreview();
+        },
+        Qt::QueuedConnection);
     mSound->play();
     mUi->playButton->setIcon(QIcon(QStringLiteral(":/icon_stop.png")));
 }

@@ -8,6 +8,7 @@
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 
@@ -136,29 +137,39 @@ void RingWidgetTest::showsTheAlarm()
 
 void RingWidgetTest::soundFailureIsSaid_data()
 {
-    QTest::addColumn<QString>("file"); // in the test's folder; empty: no sound file
+    QTest::addColumn<QString>("kind"); // what the sound file's name names; empty: no sound file
     QTest::addColumn<QString>("line"); // %1: the file's path; empty: no line
+    const QString failed = "The sound file \"%1\" could not be played: ";
+    const QString noRegularFile = failed + "it is a named pipe, a device or a socket, not a "
+                                           "regular file";
     QTest::newRow("no sound file") << ""
                                    << "";
-    QTest::newRow("moved away") << "gone.ogg"
-                                << "The sound file \"%1\" could not be played: the file does "
-                                   "not exist";
-    QTest::newRow("a folder") << "folder.wav"
-                              << "The sound file \"%1\" could not be played: it is a folder, "
-                                 "not a file";
+    QTest::newRow("moved away") << "missing" << failed + "the file does not exist";
+    QTest::newRow("a folder") << "folder" << failed + "it is a folder, not a file";
+    // Opening a named pipe waits for a writer that never comes, a device never ends, a socket
+    // cannot be opened at all: none of them may hold up the window or the command.
+    QTest::newRow("a named pipe") << "fifo" << noRegularFile;
+    QTest::newRow("a device") << "device" << noRegularFile;
+    QTest::newRow("a socket") << "socket" << noRegularFile;
 }
 
-// The line under the message; the rest of the window is as for any ring.
+// The line under the message; the rest of the window is as for any ring, and the command runs.
 void RingWidgetTest::soundFailureIsSaid()
 {
-    QFETCH(QString, file);
+    QFETCH(QString, kind);
     QFETCH(QString, line);
-    const QString path = file.isEmpty() ? QString() : mFile->dir.filePath(file);
-    if (file == "folder.wav")
+    const GuiThreadWatchdog watchdog(QTest::currentDataTag());
+    const QString path = kind.isEmpty() ? QString() : mFile->dir.filePath("alarm.ogg");
+    if (kind == "folder")
         QVERIFY(QDir().mkpath(path));
-    RingWidget *window =
-        ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "Tea", path));
-    QCOMPARE(window->soundFailure(), line.isEmpty() ? QString() : line.arg(path));
+    else if (kind != "missing" && !kind.isEmpty())
+        QVERIFY(makeSpecialFile(kind, path));
+    const QString ran = mFile->dir.filePath("ran");
+    RingWidget *window = ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "Tea", path,
+                                        QString("touch '%1'").arg(ran)));
+    QVERIFY(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 20000);
+    QTRY_COMPARE(window->soundFailure(), line.isEmpty() ? QString() : line.arg(path));
     QLabel *label = window->findChild<QLabel *>("soundFailureLabel");
     QCOMPARE(label != nullptr, !line.isEmpty());
     if (label) {
