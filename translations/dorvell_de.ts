@@ -508,6 +508,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Die Alarme konnten nicht in „%1“ geschrieben werden. Ihre Änderungen bleiben erhalten und werden beim nächsten Schließen dieser Liste gespeichert.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Noch keine Wecker. Drücken Sie %1 oder die Taste +, um den ersten Wecker zu stellen.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,45 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>es gibt keine Audioausgabe (keinen Soundserver und keine Soundkarte)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>es ist eine benannte Pipe, ein Gerät oder ein Socket, keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Nächster: %1 — %2 %3, in %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Kein Wecker gestellt</translation>
     </message>
 </context>
 </TS>

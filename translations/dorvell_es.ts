@@ -508,6 +508,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>No se pudieron escribir las alarmas en «%1». Sus cambios se conservan y se guardarán la próxima vez que se cierre esta lista.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Aún no hay alarmas. Pulse %1 o la tecla + para crear la primera alarma.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,45 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>no hay salida de audio (ni servidor de sonido ni tarjeta de sonido)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>es una tubería con nombre, un dispositivo o un socket, no un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Siguiente: %1 — %2 %3, en %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>No hay ninguna alarma</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Les alarmes n’ont pas pu être écrites dans «&#xa0;%1&#xa0;». Vos modifications sont conservées et seront enregistrées à la prochaine fermeture de cette liste.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Aucune alarme pour l’instant. Appuyez sur %1 ou sur la touche + pour régler la première alarme.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,45 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>il n’y a aucune sortie audio (ni serveur de son ni carte son)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>c’est un tube nommé, un périphérique ou un socket, pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n j</numerusform>
+            <numerusform>%n j</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Prochaine : %1 — %2 %3, dans %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Aucune alarme réglée</translation>
     </message>
 </context>
 </TS>

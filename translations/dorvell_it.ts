@@ -508,6 +508,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Impossibile scrivere le sveglie in «%1». Le modifiche vengono mantenute e saranno salvate alla prossima chiusura di questo elenco.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Ancora nessuna sveglia. Premere %1 o il tasto + per impostare la prima sveglia.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,45 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>non c’è alcuna uscita audio (né server audio né scheda audio)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>è una pipe con nome, un dispositivo o un socket, non un file regolare</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n g</numerusform>
+            <numerusform>%n g</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Prossima: %1 — %2 %3, tra %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Nessuna sveglia impostata</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>De wekkers konden niet naar ‘%1’ worden geschreven. Uw wijzigingen blijven bewaard en worden opgeslagen wanneer u deze lijst de volgende keer sluit.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Nog geen wekkers. Druk op %1 of de toets + om de eerste wekker in te stellen.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,45 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>er is geen audio-uitvoer (geen geluidsserver en geen geluidskaart)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>het is een named pipe, een apparaat of een socket, geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n u</numerusform>
+            <numerusform>%n u</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Volgende: %1 — %2 %3, over %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Geen wekker ingesteld</translation>
     </message>
 </context>
 </TS>

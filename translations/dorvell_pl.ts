@@ -508,6 +508,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Nie udało się zapisać alarmów w „%1”. Zmiany zostały zachowane i zostaną zapisane przy następnym zamknięciu tej listy.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Brak alarmów. Naciśnij %1 lub klawisz +, aby ustawić pierwszy alarm.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,48 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>brak wyjścia audio (brak serwera dźwięku i karty dźwiękowej)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>to potok nazwany, urządzenie lub gniazdo, a nie zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n godz.</numerusform>
+            <numerusform>%n godz.</numerusform>
+            <numerusform>%n godz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Następny: %1 — %2 %3, za %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Brak ustawionych alarmów</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Não foi possível gravar os alarmes em “%1”. Suas alterações foram mantidas e serão salvas na próxima vez que esta lista for fechada.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Nenhum alarme ainda. Pressione %1 ou a tecla + para definir o primeiro alarme.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,45 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>não há saída de áudio (nem servidor de som nem placa de som)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>é um pipe nomeado, um dispositivo ou um socket, não um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Próximo: %1 — %2 %3, em %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Nenhum alarme definido</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Не удалось записать будильники в «%1». Ваши изменения не потеряны и будут сохранены, когда этот список будет закрыт в следующий раз.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Будильников пока нет. Нажмите «%1» или клавишу +, чтобы установить первый будильник.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,48 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>нет аудиовыхода (ни звукового сервера, ни звуковой карты)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>это именованный канал, устройство или сокет, а не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n д</numerusform>
+            <numerusform>%n д</numerusform>
+            <numerusform>%n д</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Следующий: %1 — %2 %3, через %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Будильники не установлены</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Не вдалося записати будильники до «%1». Ваші зміни не втрачено, їх буде збережено під час наступного закриття цього списку.</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Будильників ще немає. Натисніть «%1» або клавішу +, щоб установити перший будильник.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,48 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>немає аудіовиходу (ні звукового сервера, ні звукової карти)</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>це іменований канал, пристрій або сокет, а не звичайний файл</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n д</numerusform>
+            <numerusform>%n д</numerusform>
+            <numerusform>%n д</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n год</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Наступний: %1 — %2 %3, через %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Будильники не встановлено</translation>
     </message>
 </context>
 </TS>

@@ -508,6 +508,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>无法将闹钟写入“%1”。您的更改已保留，将在下次关闭此列表时保存。</translation>
     </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>还没有闹钟。按“%1”或 + 键设置第一个闹钟。</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -638,6 +642,42 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>there is no audio output (no sound server and no sound card)</source>
         <translation>没有音频输出（既没有声音服务器，也没有声卡）</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>这是命名管道、设备或套接字，不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>下一个：%1 — %2 %3，%4后</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>未设置闹钟</translation>
     </message>
 </context>
 </TS>

@@ -145,7 +145,13 @@ private:
             weekMask[i] = storedMask.at(i).toBool();
 
         const QVariant storedTime = mSettings->value(group + QLatin1String("/time"));
-        QDateTime time = storedTime.isValid() ? localTime(storedTime.toDateTime()) : loadTime;
+        QDateTime time = storedTime.isValid() ? storedTime.toDateTime() : loadTime;
+        // A once alarm names a moment: one stored with its offset (see storedTime()) is the
+        // local time of that moment, in the pass the offset names.
+        if (type == ALARM_ONCE && time.isValid() && time.timeSpec() != Qt::LocalTime)
+            time = time.toLocalTime();
+        else
+            time = localTime(time);
         if (!time.date().isValid() || !time.time().isValid())
             time = loadTime;
 
@@ -171,7 +177,8 @@ private:
     // invalid date-time whose date and time of day still hold the user's choice: they are
     // kept, so that the alarm rings by the gap rule on that day and at its time on every
     // other, and the next save writes them back unchanged. A time the clocks go back over
-    // means its first pass, whatever occurrence Qt would pick.
+    // means its first pass, whatever occurrence Qt would pick (a once alarm's was written
+    // with the offset of its pass, unless the file comes from elsewhere).
     static QDateTime localTime(const QDateTime &stored)
     {
         if (stored.timeSpec() != Qt::LocalTime || !stored.date().isValid() ||
@@ -193,6 +200,31 @@ private:
         return first;
     }
 
+    // The time as the file keeps it. A once alarm's local time that the clocks go back over
+    // names one of two moments, which a local time in the file does not tell apart: it is
+    // written with its offset from UTC, which does (UTC itself where that is the offset).
+    // Every other time is written as it is held.
+    static QDateTime storedTime(const Alarm &alarm)
+    {
+        const QDateTime time = alarm.time();
+        if (alarm.type() != ALARM_ONCE || time.timeSpec() != Qt::LocalTime || !time.isValid())
+            return time;
+        const wallclock::ZoneReading zone;
+        const qint64 storedWall = wallclock::wall(time.date(), time.time());
+        qint64 moments[2];
+        if (wallclock::occurrences(storedWall, moments) != 2)
+            return time;
+        const qint64 moment = time.toMSecsSinceEpoch();
+        // Far beyond the zone's known rules Qt may read the wall time otherwise, or show the
+        // moment as another one when it is loaded: kept as it is.
+        const QDateTime loaded = wallclock::toLocal(moment);
+        if ((moment != moments[0] && moment != moments[1]) || loaded.date() != time.date() ||
+            loaded.time() != time.time())
+            return time;
+        return QDateTime(time.date(), time.time(), Qt::OffsetFromUTC,
+                         int((storedWall - moment) / 1000));
+    }
+
     static QList<QPair<QString, QVariant>> recordValues(const Alarm &alarm)
     {
         const QString group = groupKey(alarm.id());
@@ -204,7 +236,7 @@ private:
             qMakePair(group + QLatin1String("/enabled"), QVariant(alarm.isEnabled())),
             qMakePair(group + QLatin1String("/name"), QVariant(alarm.name())),
             qMakePair(group + QLatin1String("/message"), QVariant(alarm.message())),
-            qMakePair(group + QLatin1String("/time"), QVariant(alarm.time())),
+            qMakePair(group + QLatin1String("/time"), QVariant(storedTime(alarm))),
             qMakePair(group + QLatin1String("/week_mask"), QVariant(weekMask)),
             qMakePair(group + QLatin1String("/file_name"), QVariant(alarm.fileName())),
             qMakePair(group + QLatin1String("/command_line"), QVariant(alarm.commandLine())),

@@ -10,8 +10,8 @@
 #include "time/WallClock.h"
 #include "ui_AlarmParamsDialog.h"
 
-#include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QSettings>
 
 namespace dorvell {
@@ -30,35 +30,38 @@ QDateTime onAYearThatHasIt(const QDate &date, const QTime &time)
     return QDateTime(date, time);
 }
 
-// The moment a once alarm at a local wall time rings: the gap rule moves a time the clocks
-// skip on by whole hours.
-QDateTime ringingAt(const QDate &date, const QTime &time)
+// The time field holds the alarm's wall date and time of day in UTC, which has every time of
+// day on every day, for every type. A field that held local time would take on a day the
+// clocks change only the times of that day (typed into, it moves a skipped hour one way or
+// another), Qt narrows its range to that day whenever no date is shown, and it would not tell
+// which of two passes a once alarm names.
+QDateTime held(const QDate &date, const QTime &time)
 {
-    const QDateTime local(date, time);
-    if (local.isValid())
-        return local;
-    return wallclock::toLocal(wallclock::moment(wallclock::wall(date, time)));
+    return QDateTime(date, time, Qt::UTC);
 }
 
-// A once alarm names a moment, so its field holds local time and offers what the clocks show
-// on the day entered. Every other type holds a wall date and time of day that stands for a
-// moment only on the day it rings: the field holds it in UTC, which has every time of day on
-// every day. A field that held local time would take on a day the clocks change only the
-// times of that day, and Qt narrows its range to that day whenever no date is shown.
-Qt::TimeSpec heldAs(int type)
+// The local time of a once alarm entered as `date` and `time` at the moment `now`: where the
+// clocks go back over that wall time, its first pass still to come (the first when both are
+// gone); any other wall time as entered, also one the clocks skip, which rings by the gap rule.
+QDateTime onceAt(const QDate &date, const QTime &time, qint64 now)
 {
-    return type == ALARM_ONCE ? Qt::LocalTime : Qt::UTC;
+    const wallclock::ZoneReading zone;
+    qint64 moments[2];
+    if (wallclock::occurrences(wallclock::wall(date, time), moments) == 2) {
+        const QDateTime pass =
+            wallclock::toLocal(moments[0] > now || moments[1] <= now ? moments[0] : moments[1]);
+        // Far beyond the zone's known rules Qt may show that moment as another wall time.
+        if (pass.date() == date && pass.time() == time)
+            return pass;
+    }
+    return QDateTime(date, time);
 }
 
-QDateTime held(int type, const QDate &date, const QTime &time)
-{
-    return type == ALARM_ONCE ? ringingAt(date, time) : QDateTime(date, time, Qt::UTC);
-}
-
-// The alarm's time as the editor can hold it. A stored time inside an hour that the clocks skip
-// here is no valid local time: a once alarm shows the moment it rings; every other type keeps
-// the day, month and time of day it shows, on the next year where that time exists, as OK
-// would store it: the date underneath is not part of its schedule.
+// The alarm's time as the editor holds it. A stored time inside an hour that the clocks skip
+// here is no valid local time: a once alarm shows it as it is stored (it rings by the gap
+// rule); every other type keeps the day, month and time of day it shows, on the next year
+// where that time exists, as OK would store it: the date underneath is not part of its
+// schedule.
 QDateTime editableTime(const Alarm &alarm)
 {
     // A time stored with a zone or offset of its own is shown as the local clock reads it.
@@ -67,9 +70,9 @@ QDateTime editableTime(const Alarm &alarm)
     if (!time.date().isValid() || !time.time().isValid())
         return QDateTime();
     if (time.isValid() || alarm.type() == ALARM_ONCE)
-        return held(alarm.type(), time.date(), time.time());
+        return held(time.date(), time.time());
     const QDateTime kept = onAYearThatHasIt(time.date(), time.time());
-    return held(alarm.type(), kept.date(), kept.time());
+    return held(kept.date(), kept.time());
 }
 
 } // namespace
@@ -110,9 +113,9 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     // After the type set-up, which may have reset the value for a countdown; any room it made
     // for every day was made on that value.
     mDateBeforeRoom = QDate();
-    const QDateTime time = editableTime(*mAlarm);
-    if (time.isValid())
-        mUi->dateTimeEdit->setDateTime(time);
+    mOpenedTime = editableTime(*mAlarm);
+    if (mOpenedTime.isValid())
+        mUi->dateTimeEdit->setDateTime(mOpenedTime);
     makeRoomForEveryDay(mHeldType);
     for (int i = 0; i < 7; ++i)
         mWeekButtons[i]->setChecked(mAlarm->weekDay(i));
@@ -143,14 +146,13 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
     const QDate date = dateWithoutRoom();
     const QTime time = edit->time();
     mDateBeforeRoom = QDate();
-    const Qt::TimeSpec heldZone = heldAs(type);
-    if (edit->timeSpec() != heldZone)
-        edit->setTimeSpec(heldZone);
+    if (edit->timeSpec() != Qt::UTC)
+        edit->setTimeSpec(Qt::UTC);
     // The whole range, each end at its whole day: a display format without a date narrows the
-    // range to the shown day and keeps the ends' times of day, which changing the zone the field
-    // holds or an earlier narrowing would otherwise have moved.
-    edit->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), heldZone),
-                           QDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999), heldZone));
+    // range to the shown day and keeps the ends' times of day, which an earlier narrowing would
+    // otherwise have moved.
+    edit->setDateTimeRange(held(QDate(1752, 9, 14), QTime(0, 0)),
+                           held(QDate(7999, 12, 31), QTime(23, 59, 59, 999)));
 
     switch (type) {
     case ALARM_COUNTDOWN:
@@ -186,7 +188,7 @@ void AlarmParamsDialog::on_typeBox_currentIndexChanged(int index)
     if (type == ALARM_COUNTDOWN)
         edit->setDateTime(QDateTime(Clock::currentDateTime().date(), QTime(0, 0), Qt::UTC));
     else
-        edit->setDateTime(held(type, date, time));
+        edit->setDateTime(held(date, time));
     mHeldType = type;
     makeRoomForEveryDay(type);
 }
@@ -217,11 +219,21 @@ void AlarmParamsDialog::on_playButton_clicked()
         stopPreview();
         return;
     }
-    // The path as it stands in the field, which the user may have typed.
+    // The path as it stands in the field, which the user may have typed. Whether it names a
+    // file that can be played is for the Sound to find out: looking here could block the
+    // dialog (a named pipe, a network mount that stopped answering).
     const QString fileName = mUi->fileEdit->text();
-    if (!QFile::exists(fileName))
+    if (fileName.isEmpty())
         return;
     mSound = new Sound(fileName, this);
+    // Queued: the Sound is deleted, which must not happen while it is saying why it failed.
+    connect(
+        mSound, &Sound::failed, this,
+        [this, sound = QPointer<Sound>(mSound)] {
+            if (sound && sound == mSound)
+                stopPreview();
+        },
+        Qt::QueuedConnection);
     mSound->play();
     mUi->playButton->setIcon(QIcon(QStringLiteral(":/icon_stop.png")));
 }
@@ -236,7 +248,13 @@ void AlarmParamsDialog::accept()
         time = Clock::currentDateTime().addSecs(durationSecs(shown.time()));
         type = ALARM_ONCE;
     } else if (type == ALARM_ONCE) {
-        time = shown;
+        // Left as it opened, a once alarm keeps what it had: the pass a time the clocks go back
+        // over named, a time they skip as stored.
+        if (mAlarm->type() == ALARM_ONCE && shown.date() == mOpenedTime.date() &&
+            shown.time() == mOpenedTime.time())
+            time = mAlarm->time();
+        else
+            time = onceAt(shown.date(), shown.time(), Clock::currentMSecsSinceEpoch());
     } else {
         // The wall time shown, as the local time a record holds; one the clocks skip on that
         // date is kept on the next year that has it.

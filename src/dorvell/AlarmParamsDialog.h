@@ -58,6 +58,8 @@ private:
     boost::array<QToolButton *, 7> mWeekButtons;
     // The type the time field is set up for.
     int mHeldType;
+    // The date and time of day the time field opened with.
+    QDateTime mOpenedTime;
     // While that is monthly or annual: the date the time field held before
     // makeRoomForEveryDay() moved its hidden parts. Invalid otherwise.
     QDate mDateBeforeRoom;

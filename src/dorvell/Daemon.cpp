@@ -9,6 +9,7 @@
 #include "Sound.h"
 #include "desktop/Application.h"
 #include "desktop/DBusTray.h"
+#include "desktop/TrayToolTip.h"
 #include "time/Clock.h"
 #include "time/TimeZoneWatch.h"
 #include "time/WallClock.h"
@@ -157,6 +158,7 @@ void Daemon::checkAlarmsAt(qint64 now)
     if (zone == mLastWalk.zone && Alarm::dueStateGeneration() == mLastWalk.dueState &&
         mLastWalk.soonest >= dueBefore) {
         prepareFirstRingAhead(mLastWalk.soonest, dueBefore);
+        updateToolTip(now);
         return;
     }
     // A const copy shares the list: walking the temporary that alarms() returns would copy
@@ -165,12 +167,16 @@ void Daemon::checkAlarmsAt(qint64 now)
     // One look at the zone for the walk, whatever next runs it has to work out again.
     const wallclock::ZoneReading zoneReading;
     qint64 soonest = std::numeric_limits<qint64>::max();
+    AlarmPtr soonestAlarm;
     for (const AlarmPtr &alarm : alarms) {
         if (alarm->isRunning() || !alarm->isEnabled())
             continue;
         const qint64 nextRun = alarm->nextRunMSecsSinceEpoch(zone);
         if (nextRun >= dueBefore) {
-            soonest = qMin(soonest, nextRun);
+            if (nextRun < soonest) {
+                soonest = nextRun;
+                soonestAlarm = alarm;
+            }
             continue;
         }
         alarm->setRunning(true);
@@ -189,7 +195,25 @@ void Daemon::checkAlarmsAt(qint64 now)
     if (soonest != mLastWalk.soonest)
         emit soonestNextRunChanged(soonest);
     mLastWalk.soonest = soonest;
+    mLastWalk.soonestAlarm = soonestAlarm;
     prepareFirstRingAhead(soonest, dueBefore);
+    updateToolTip(now);
+}
+
+// The tool tip names the next alarm and counts the minutes to it; it is rewritten only when
+// that text would change (a tray host on D-Bus is told of every change).
+void Daemon::updateToolTip(qint64 now)
+{
+    const AlarmPtr &alarm = mLastWalk.soonestAlarm;
+    const QString name = alarm ? alarm->name() : QString();
+    const qint64 minutes = alarm ? TrayToolTip::minutesLeft(mLastWalk.soonest, now) : -1;
+    if (mToolTip.shown && mToolTip.minutes == minutes && mToolTip.nextRun == mLastWalk.soonest &&
+        mToolTip.name == name)
+        return;
+    mToolTip = {true, minutes, mLastWalk.soonest, name};
+    const QString line = alarm ? TrayToolTip::nextAlarmLine(name, mLastWalk.soonest, now)
+                               : TrayToolTip::noAlarmLine();
+    mTrayIcon->setToolTip(tr("dorvell") + QLatin1Char('\n') + line);
 }
 
 // The first time the list is shown, every child is polished, laid out and drawn, with fonts and

@@ -69,6 +69,7 @@ private:
     void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
     void prepareListAhead();
     void finishStartUp();
+    void updateToolTip(qint64 now);
 
     // What the last walk over the alarms saw: the zone and due-state generations it ran
     // under (0: no walk yet) and the soonest next run of an enabled alarm that was not ringing.
@@ -77,6 +78,16 @@ private:
         quint64 zone = 0;
         quint64 dueState = 0;
         qint64 soonest = 0;
+        AlarmPtr soonestAlarm;
+    };
+
+    // What the tool tip says now: the alarm's name, its next run and the minutes left to it.
+    struct ToolTip
+    {
+        bool shown = false;
+        qint64 minutes = -1;
+        qint64 nextRun = 0;
+        QString name;
     };
 
     QTimer *mTimer;
@@ -86,6 +97,7 @@ private:
     QMenu *mTrayMenu;
     AlarmManager mAlarmManager;
     Walk mLastWalk;
+    ToolTip mToolTip;
     bool mFirstRingPrepared = false;
     bool mTrayIconOnDBus = false;
 };

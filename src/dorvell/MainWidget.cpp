@@ -15,11 +15,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -50,8 +52,27 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     connect(mUi->treeView->header(), &QHeaderView::sectionResized, this,
             &MainWidget::columnResized);
 
+    // A first run starts with an empty table, which by itself does not say what to do.
+    mEmptyHint = new QLabel(tr("No alarms yet. Press %1 or the + key to set your first alarm.")
+                                .arg(mUi->addButton->text().remove(QLatin1Char('&'))));
+    mEmptyHint->setObjectName(QStringLiteral("emptyHint"));
+    mEmptyHint->setAlignment(Qt::AlignCenter);
+    mEmptyHint->setWordWrap(true);
+    mEmptyHint->setEnabled(false);
+    mEmptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QVBoxLayout *hintLayout = new QVBoxLayout(mUi->treeView->viewport());
+    hintLayout->addWidget(mEmptyHint);
+    connect(mModel, &QStandardItemModel::rowsInserted, this, &MainWidget::showEmptyHintIfEmpty);
+    connect(mModel, &QStandardItemModel::rowsRemoved, this, &MainWidget::showEmptyHintIfEmpty);
+    showEmptyHintIfEmpty();
+
     setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
+}
+
+void MainWidget::showEmptyHintIfEmpty()
+{
+    mEmptyHint->setVisible(mModel->rowCount() == 0);
 }
 
 MainWidget::~MainWidget()

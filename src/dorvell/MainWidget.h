@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QWidget>
 
+class QLabel;
 class QModelIndex;
 class QSettings;
 class QStandardItem;
@@ -73,6 +74,7 @@ private:
     void scheduleColumnFit();
     void fitColumns();
     void columnResized(int column);
+    void showEmptyHintIfEmpty();
     static QList<QStandardItem *> makeRowItems(AlarmPtr alarm);
     static QString nextRunText(AlarmPtr alarm);
 
@@ -80,6 +82,8 @@ private:
     QSettings *mSettings;
     QStandardItemModel *mModel;
     AlarmManager *mAlarmManager;
+    // Over an empty table: how to set the first alarm.
+    QLabel *mEmptyHint = nullptr;
     // Columns whose width the user set by hand; fitting leaves them alone.
     QSet<int> mUserSizedColumns;
     bool mFittingColumns = false;

@@ -11,6 +11,7 @@
 #include "desktop/RingNotification.h"
 #include "time/Clock.h"
 #include "ui_RingWidget.h"
+#include "windows/MenuPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,6 +78,14 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
 
     setWindowTitle(mAlarm->name());
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(320, 100));
+    // Every ring window opens at the place the last one was closed: alarms of the same moment,
+    // or one that rings while another's window is still open, would hide one another there.
+    QList<const QWidget *> open;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != this && widget->isVisible() && qobject_cast<const RingWidget *>(widget))
+            open.append(widget);
+    }
+    stepAsideFrom(this, open);
 }
 
 RingWidget::~RingWidget()
@@ -271,10 +280,11 @@ void RingWidget::on_closeButton_clicked()
     close();
 }
 
+// Below the button, as menus of buttons open: opened beside it, the menu ran past the screen's
+// edge where the window stands near it.
 void RingWidget::on_moreButton_clicked()
 {
-    const QPoint corner(mUi->moreButton->x() + mUi->moreButton->width(), mUi->moreButton->y());
-    mSnoozeMenu->popup(mapToGlobal(corner));
+    popUpBelow(mSnoozeMenu, mUi->moreButton);
 }
 
 } // namespace dorvell

@@ -17,6 +17,12 @@
 #include <phonon/pulsesupport.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
 
 namespace dorvell {
 
@@ -26,6 +32,8 @@ struct Sound::Private
     QString mError;
     Phonon::MediaObject *mMediaObject = nullptr;
     QTimer *mErrorWatch = nullptr;
+    // Whether the file was looked at and the sound started or failed.
+    bool mChecked = false;
     bool mRepeating = false;
 };
 
@@ -35,6 +43,9 @@ bool backendPrepared = false;
 QThread *gstreamerLoader = nullptr;
 // How often a starting sound is looked at for an error the back end keeps to itself.
 const int errorWatchMSecs = 200;
+// How long play() waits for the look at the file before it leaves it to its thread: 20 ms.
+const int checkPollMicroseconds = 100;
+const int checkPolls = 200;
 
 // The error the back end recorded for the media object, empty when there is none. Phonon's
 // own accessors answer only once the back end announced an error state, which its GStreamer
@@ -54,17 +65,45 @@ QString backendError(const Phonon::MediaObject *media)
                                               : media->errorString();
     return QString();
 }
+
+// Why the file cannot be played, from what the file system says without reading a byte; empty
+// for a regular file that can be opened. Blocks for as long as the file system does (a network
+// mount that stopped answering blocks even stat()), so it is run off the GUI thread. A file
+// that cannot be opened is found before the back end is asked: it would only say that it
+// failed, often without saying why.
+QString unplayableReason(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0) {
+        const int error = errno;
+        return error == ENOENT || error == ENOTDIR ? Sound::tr("the file does not exist")
+                                                   : qt_error_string(error);
+    }
+    if (S_ISDIR(status.st_mode))
+        return Sound::tr("it is a folder, not a file");
+    // Opening a named pipe waits for a writer, a device never ends or has effects of its own,
+    // and a socket cannot be opened: none of them is opened, here or by the back end.
+    const QString notRegular = Sound::tr("it is a named pipe, a device or a socket, not a "
+                                         "regular file");
+    if (!S_ISREG(status.st_mode))
+        return notRegular;
+    // Without waiting, should the name have come to name a pipe since.
+    const int file = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return qt_error_string(errno);
+    const bool regular = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(file);
+    return regular ? QString() : notRegular;
+}
 } // namespace
 
 Sound::Sound(QString fileName, QObject *parent) : QObject(parent), d(new Private)
 {
     d->mFileName = fileName;
-    const Phonon::MediaSource source =
-        fileName.isEmpty()
-            ? Phonon::MediaSource()
-            : Phonon::MediaSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     // The audio output is the media object's child, so deleting the media object frees both.
-    d->mMediaObject = Phonon::createPlayer(Phonon::MusicCategory, source);
+    // The file becomes the source only once it was found playable (see play).
+    d->mMediaObject = Phonon::createPlayer(Phonon::MusicCategory);
     backendPrepared = true;
 }
 
@@ -72,21 +111,6 @@ Sound::~Sound()
 {
     delete d->mMediaObject;
     delete d;
-}
-
-// A file that cannot be opened is found before the back end is asked: it would only say
-// that it failed, often without saying why.
-QString Sound::unreadableReason() const
-{
-    const QFileInfo info(d->mFileName);
-    if (!info.exists())
-        return tr("the file does not exist");
-    if (info.isDir())
-        return tr("it is a folder, not a file");
-    QFile file(d->mFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return QString();
 }
 
 // Without a sound server and a sound card, GStreamer plays into a sink that throws the sound
@@ -107,15 +131,44 @@ void Sound::play()
         d->mMediaObject->play();
         return;
     }
-    const QString reason = unreadableReason();
-    if (!reason.isEmpty()) {
-        fail(reason);
+    // The file is looked at on a thread of its own: nothing a sound file's name names (a named
+    // pipe, a network mount that stopped answering) can stop the program, its windows or other
+    // alarms. A file on a local disk takes a fraction of a millisecond, and is waited for so
+    // that its sound starts as soon as before, while the ring window is still being built;
+    // whatever takes longer is taken up when its thread ends.
+    const QString fileName = d->mFileName;
+    const auto reason = std::make_shared<QString>();
+    QThread *check = QThread::create([fileName, reason] { *reason = unplayableReason(fileName); });
+    connect(check, &QThread::finished, this, [this, reason] {
+        if (!d->mChecked)
+            start(*reason);
+    });
+    // A check that never ends is left to itself: its sound stays silent, and the thread and its
+    // object are all it keeps.
+    connect(check, &QThread::finished, check, &QObject::deleteLater);
+    check->start();
+    // Polled rather than waited for with a deadline: a timed wait goes by the monotonic clock,
+    // which a faked clock (faketime, as under test) can put out of step with the kernel's, and
+    // the wait would end at once.
+    for (int poll = 0; poll < checkPolls && !check->isFinished(); ++poll)
+        QThread::usleep(checkPollMicroseconds);
+    if (check->isFinished())
+        start(*reason);
+}
+
+void Sound::start(const QString &unplayable)
+{
+    d->mChecked = true;
+    if (!unplayable.isEmpty()) {
+        fail(unplayable);
         return;
     }
     if (!hasAudioOutput()) {
         fail(tr("there is no audio output (no sound server and no sound card)"));
         return;
     }
+    d->mMediaObject->setCurrentSource(
+        Phonon::MediaSource(QUrl::fromLocalFile(QFileInfo(d->mFileName).absoluteFilePath())));
     watchForErrors();
     d->mMediaObject->play();
 }

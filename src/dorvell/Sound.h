@@ -19,6 +19,8 @@ public:
     Sound(QString fileName, QObject *parent);
     ~Sound() override;
 
+    // Returns within a few milliseconds, whatever the file; one that takes longer to look at
+    // is played, or found unplayable, later.
     void play();
     // From the next end of the file on, starts it again at once, with no gap, until deleted.
     void setRepeating(bool repeating);
@@ -37,15 +39,15 @@ public:
     static bool hasAudioOutput();
 
 signals:
-    // The file could not be played: it is missing or unreadable, the back end cannot decode
-    // it, or there is no audio output. Emitted at most once, from play() or later from the
-    // back end.
+    // The file could not be played: it is missing, unreadable or not a regular file, the back
+    // end cannot decode it, or there is no audio output. Emitted at most once, from play() or
+    // later.
     void failed(const QString &reason);
 
 private:
+    void start(const QString &unplayable);
     void fail(const QString &reason);
     void watchForErrors();
-    QString unreadableReason() const;
 
     struct Private;
     Private *d;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Sound.h"
+#include "SpecialFiles.h"
 #include "desktop/Application.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <memory>
 
 using namespace dorvell;
+using namespace dorvell::test;
 
 namespace {
 
@@ -319,12 +321,17 @@ void SoundTest::failureIsSaid_data()
                                                 << "folder";
     QTest::newRow("program named .ogg") << "binary"
                                         << "";
+    // Neither looking at these nor the audio back end may wait on them: a named pipe's opening
+    // waits for a writer, a device never ends, a socket cannot be opened.
+    for (const char *kind : {"fifo", "device", "socket"})
+        QTest::newRow(kind) << kind << "not a regular file";
 }
 
 void SoundTest::failureIsSaid()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    const GuiThreadWatchdog watchdog(QTest::currentDataTag());
     const QString file =
         mDir.filePath(QString("broken-%1.%2").arg(kind, kind == "binary" ? "ogg" : "wav"));
     if (kind == "text") {
@@ -342,6 +349,8 @@ void SoundTest::failureIsSaid()
         QVERIFY(QDir().mkpath(file));
     } else if (kind == "binary") {
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), file));
+    } else if (kind != "missing") {
+        QVERIFY(makeSpecialFile(kind, file));
     }
 
     Recorder recorder(recording());

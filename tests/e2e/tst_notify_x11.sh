@@ -8,10 +8,13 @@
 # opened while another program's window has the focus comes up on top and active; its
 # notification carries the alarm's texts, its actions and the line about a sound file that
 # cannot be played; its buttons, clicked with the mouse, do what the window's own do; closing
-# the window withdraws the notification. A sound that repeats until answered goes on minutes
-# later and stops at once when snoozed from the notification or closed from the window, and
-# past its limit stops while the window and the notification say since when. A ring window opened while one of the program's own
-# windows is in use comes up on top but leaves the keyboard where it was.
+# the window withdraws the notification. A ring window opened while one of the program's own
+# windows is in use comes up on top but leaves the keyboard where it was. When the notification
+# server restarts under a ringing alarm, its notification is shown again on the new server, and
+# the next alarm's "Close" there closes that alarm's window only. A sound that repeats until
+# answered goes on minutes later and stops at once when snoozed from the notification or closed
+# from the window, and past its limit stops while the window and the notification say since
+# when.
 #   tst_notify_x11.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -45,18 +48,27 @@ count() { grep -c "$1" "$SESSION_NOTIFY_WATCH"; }
 # of the actions ("Show the alarm", "Snooze 5 mins", "Close"), each about 115 pixels wide with
 # the font of this session.
 # (The server keeps a small window of its own mapped besides.)
-notification_window() {
+notification_windows() {
     local w WIDTH
     for w in $(xdotool search --onlyvisible --class '^xfce4-notifyd$' 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$w" | grep -E '^WIDTH=')"
-        (( WIDTH >= 100 )) && { printf '%s\n' "$w"; return 0; }
+        (( WIDTH >= 100 )) && printf '%s\n' "$w"
+    done
+}
+notification_window() { notification_windows | head -n1 | grep .; }
+no_notification_window() { ! notification_window; }
+# new_notification_window <windows...>: the one notification window on the screen not among these.
+new_notification_window() {
+    local w
+    for w in $(notification_windows); do
+        [[ " $* " == *" $w "* ]] || { printf '%s\n' "$w"; return 0; }
     done
     return 1
 }
-no_notification_window() { ! notification_window; }
+# click_button <n> [<notification window>]
 click_button() {
-    local n=$1 win X Y WIDTH HEIGHT
-    win=$(notification_window) || return 1
+    local n=$1 win=${2:-} X Y WIDTH HEIGHT
+    [[ -n $win ]] || win=$(notification_window) || return 1
     eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     xdotool mousemove $(( X + WIDTH - 72 - 123 * (3 - n) )) $(( Y + HEIGHT - 31 )) click 1
 }
@@ -69,12 +81,13 @@ fired=$work/fired-wake.txt
 # "Nap" ring until answered, for at most 5 and 1 minutes, with a one-second tone.
 make_tone "$work/tone.ogg" 1 || fail "fixture"
 {
-    ini_general wake tea stretch nap
+    ini_general wake tea lunch stretch nap
     ini_ringing_alarm wake 4 "Wake up" 2027-01-04T07:00:00 "$work" "file_name=$work/moved.ogg"
     ini_ringing_alarm tea 1 "Tea" 2027-01-07T07:00:30 "$work" "file_name=$work/moved.ogg"
-    ini_ringing_alarm stretch 1 "Stretch" 2027-01-07T08:00:00 "$work" \
+    ini_ringing_alarm lunch 1 "Lunch" 2027-01-07T12:00:00 "$work" "file_name=$work/moved.ogg"
+    ini_ringing_alarm stretch 1 "Stretch" 2027-01-07T13:00:00 "$work" \
         "file_name=$work/tone.ogg" repeat_sound_minutes=5
-    ini_ringing_alarm nap 1 "Nap" 2027-01-07T09:00:00 "$work" \
+    ini_ringing_alarm nap 1 "Nap" 2027-01-07T14:00:00 "$work" \
         "file_name=$work/tone.ogg" repeat_sound_minutes=1
 } >"$ini"
 
@@ -175,11 +188,38 @@ wait_for 10 window_gone "$first" ||
 window_viewable "$second" || fail "Alt+S typed into the ring window in use closed the new one too"
 pass "Alt+S typed next snoozed the alarm whose window was in use; the new one stays"
 close_window "$second" || fail "the second ring window did not close"
-# The alarm snoozed there rings again five minutes later; closed, it moves on to tomorrow.
-faketime_set "2027-01-07 07:05:20" || fail "faketime_set"
-first=$(wait_window 30 "Wake up") || fail "the alarm snoozed with Alt+S did not ring again"
-close_window "$first" || fail "the ring window did not close"
-wait_for 10 no_notification_window || fail "a notification stayed after its ring window closed"
+wait_for 10 no_notification_window || fail "closing the Tea window left its notification"
+
+# The notification server restarts (a crash, an update) while an alarm rings. It starts here
+# afresh, numbering its notifications from 1, and "Wake up" rings again after its snooze.
+session_stop_notifications || fail "xfce4-notifyd did not stop"
+session_start_notifyd || fail "xfce4-notifyd did not start again"
+faketime_set "2027-01-07 07:06:30" || fail "faketime_set"
+alpha=$(wait_window 30 "Wake up") || fail "no ring after the snooze"
+wait_for 20 notification_window || fail "no notification for Wake up"
+notifies=$(count 'member=Notify$')
+session_stop_notifications || fail "xfce4-notifyd did not stop"
+session_start_notifyd || fail "xfce4-notifyd did not start a second time"
+wait_for 20 notification_window ||
+    fail "the ringing alarm's notification was not shown again on the new server"
+(( $(count 'member=Notify$') > notifies )) || fail "no new Notify call"
+[[ $(last_notify | cut -f1) == "Wake up" ]] || fail "the new server shows: $(last_notify | cut -f1)"
+alpha_notice=$(notification_window)
+pass "after the server's restart the ringing alarm's notification is shown again on the new one"
+
+# The next alarm's notification on the new server: its "Close" closes its window only.
+faketime_set "2027-01-07 11:59:57" || fail "faketime_set"
+beta=$(wait_window 30 "Lunch") || fail "no ring window for Lunch"
+wait_for 20 new_notification_window "$alpha_notice" || fail "no notification for Lunch"
+beta_notice=$(new_notification_window "$alpha_notice")
+click_button 3 "$beta_notice" || fail "Lunch's notification could not be clicked"
+wait_for 10 window_gone "$beta" || fail "Close in Lunch's notification left its window open"
+window_viewable "$alpha" || fail "Close in Lunch's notification closed the Wake up window too"
+wait_for 10 eval '[[ $(notification_windows) == "$alpha_notice" ]]' ||
+    fail "notifications on the screen: $(notification_windows | xargs) (Wake up's: $alpha_notice)"
+pass "Close in the next alarm's notification closed its window only; the other's stays, with its notification"
+close_window "$alpha" || fail "the Wake up window did not close"
+wait_for 10 no_notification_window || fail "closing the Wake up window left its notification"
 
 # Ring until answered: the one-second tone goes on while nobody answers, minutes later on the
 # clock, and stops within a second of an answer, from the notification or from the window.
@@ -192,12 +232,12 @@ silenced_within() {
             'BEGIN { printf "%.2f", b - a }') s after $2"
 }
 record_start "$SESSION_DIR/repeat.wav" || fail "recording"
-faketime_set "2027-01-07 07:59:57" || fail "faketime_set"
+faketime_set "2027-01-07 12:59:57" || fail "faketime_set"
 ring=$(wait_window 30 "Stretch") || fail "no ring window for the alarm that repeats"
 wait_for 20 recording_sounds_now || fail "the alarm that repeats was not heard"
 sleep 3 # three passes of the tone
 recording_sounds_now || fail "the one-second tone did not repeat"
-faketime_set "2027-01-07 08:03:30" || fail "faketime_set"
+faketime_set "2027-01-07 13:03:30" || fail "faketime_set"
 sleep 2
 recording_sounds_now || fail "the sound did not go on three and a half minutes later"
 window_viewable "$ring" || fail "the ring window went away"
@@ -219,12 +259,12 @@ silenced_within 1 "Close in the window"
 pass "Close in the ring window (Alt+C) silenced it at once"
 
 # Past its limit nobody answered: silence, and the window and the notification say since when.
-faketime_set "2027-01-07 08:59:57" || fail "faketime_set"
+faketime_set "2027-01-07 13:59:57" || fail "faketime_set"
 ring=$(wait_window 30 "Nap") || fail "no ring window for the alarm with a one-minute limit"
 wait_for 20 recording_sounds_now || fail "the alarm with a one-minute limit was not heard"
-faketime_set "2027-01-07 09:01:10" || fail "faketime_set"
+faketime_set "2027-01-07 14:01:10" || fail "faketime_set"
 wait_for 10 recording_silent_now || fail "the sound went on past its limit"
-not_answered() { last_notify | cut -f2 | grep -Eq '^Nap is ringing\|\|Not answered since 09:00:0[0-9]$'; }
+not_answered() { last_notify | cut -f2 | grep -Eq '^Nap is ringing\|\|Not answered since 14:00:0[0-9]$'; }
 wait_for 10 not_answered || fail "the notification does not say since when: $(last_notify | cut -f2)"
 window_viewable "$ring" || fail "the ring window went away at the limit"
 notification_window >/dev/null || fail "the notification went away at the limit"

@@ -64,7 +64,9 @@ notification_server() {
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$owner" | awk '/uint32/ { print $2 }')
     tr '\0' ' ' <"/proc/$pid/cmdline"
 }
-# watch_replies <pid>: record the replies to every bus connection of that process.
+# watch_replies <pid>: record the replies to every bus connection of that process, whose
+# unique names it keeps in PROGRAM_CONNECTIONS.
+PROGRAM_CONNECTIONS=()
 watch_replies() {
     local name
     local -a rules=()
@@ -72,7 +74,9 @@ watch_replies() {
             /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
         dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-            grep -qx "   uint32 $1" && rules+=("type='method_return',destination='$name'")
+            grep -qx "   uint32 $1" || continue
+        rules+=("type='method_return',destination='$name'")
+        PROGRAM_CONNECTIONS+=("$name")
     done
     (( ${#rules[@]} )) || return 1
     session_spawn replies dbus-monitor --session "${rules[@]}"
@@ -81,10 +85,12 @@ watch_replies() {
 # notify_accepted: the id the server answered the program's Notify call with (dbus-monitor's
 # records of the call and of its reply).
 notify_accepted() {
-    local serial
-    # GNOME's server hands the call on to the shell: the program's own call is the one to the
-    # well-known name.
-    serial=$(grep 'destination=org.freedesktop.Notifications .*member=Notify$' "$SESSION_NOTIFY_WATCH" |
+    local serial name
+    local -a senders=()
+    # GNOME's server hands the call on to the shell: the program's own call is the one it
+    # sent (to the server's unique name, once the server has answered).
+    for name in "${PROGRAM_CONNECTIONS[@]}"; do senders+=(-e " sender=$name -> "); done
+    serial=$(grep -F "${senders[@]}" "$SESSION_NOTIFY_WATCH" | grep 'member=Notify$' |
         tail -n1 | grep -o ' serial=[0-9]*' | cut -d= -f2) || return 1
     [[ -n $serial ]] || return 1
     grep -A1 "reply_serial=$serial\$" "$SESSION_DIR/log/replies.log" | awk '/uint32/ { print $2 }' |

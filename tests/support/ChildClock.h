@@ -27,16 +27,23 @@ inline bool inChildClock()
     return qEnvironmentVariableIsSet(childClockVariable);
 }
 
-// The wall time the child's clock started at.
+// The time the child's clock started at: a wall time of its zone, or one of UTC when the
+// start ends in " UTC", which names one moment also where the zone's clock shows it twice.
 inline QDateTime childClockStart()
 {
-    return QDateTime::fromString(qEnvironmentVariable(childClockVariable),
-                                 QLatin1String(childClockFormat));
+    const QString start = qEnvironmentVariable(childClockVariable);
+    const QLatin1String utc(" UTC");
+    if (!start.endsWith(utc))
+        return QDateTime::fromString(start, QLatin1String(childClockFormat));
+    // Read field by field: the same fields may name no local time at all.
+    return QDateTime(QDate::fromString(start.left(10), Qt::ISODate),
+                     QTime::fromString(start.mid(11, 8), Qt::ISODate), Qt::UTC);
 }
 
 // Runs this program with `arguments` (QtTest's function:tag selections) under the zone and
-// from the wall time `start` of that zone; `environment` is added to the child's. Its output
-// goes where this program's goes. Gives its exit code, -1 when it did not end normally.
+// from the time `start` (a wall time of that zone, or of UTC: see childClockStart());
+// `environment` is added to the child's. Its output goes where this program's goes. Gives its
+// exit code, -1 when it did not end normally.
 inline int runInChildClock(const QByteArray &zone, const QString &start,
                            const QStringList &arguments,
                            const QProcessEnvironment &environment = QProcessEnvironment())

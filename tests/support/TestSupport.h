@@ -173,8 +173,9 @@ private:
 // repeated hour can be named this way.
 inline QDateTime utc(const QString &text)
 {
-    QDateTime result = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    result.setTimeSpec(Qt::UTC);
+    // Field by field: read as a local time first, the same fields may name none in this zone.
+    const QDateTime result(QDate::fromString(text.left(10), Qt::ISODate),
+                           QTime::fromString(text.mid(11), Qt::ISODate), Qt::UTC);
     Q_ASSERT(result.isValid());
     return result;
 }

@@ -60,7 +60,7 @@
 #                tray_icon_click <id> <button> [double]  xfce_panel_item_point <n>
 #   D-Bus        dbus_has_name <name>  sni_host_registered  sni_item_of <pid>
 #                session_bus_config <file> [<service folder>]   a bus's settings, as the session's
-#                sni <activate|menu|menu-click> <item> [entry]   (tests/support/sni.py)
+#                sni <activate|menu|menu-click|tooltip> <item> [entry]   (tests/support/sni.py)
 #   Wayland      sway_window <title> [pid]  wait_sway_window <timeout_s> <title> [pid]
 #                sway_app_window <app id>  sway_node <id> <field>   (session/sway_tree.py)
 #   GNOME        gnome <command...>   its windows, stacking and focus, real clicks through

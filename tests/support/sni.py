@@ -10,6 +10,8 @@ that cannot be clicked in a headless session (swaybar has no pointer there and d
     sni.py menu-click <bus name> <label>
                                         click the menu entry with that label (mnemonic
                                         marks ignored), as a host that draws the menu does
+    sni.py tooltip <bus name>           print the item's tool tip as a host shows it: its
+                                        title, and its text where it has one
 """
 import sys
 
@@ -52,6 +54,10 @@ def main(argv):
             sys.exit("no menu entry %r among %r" % (argv[3], [label for _, label in entries]))
         menu.Event(dbus.Int32(matches[0]), "clicked", dbus.Int32(0, variant_level=1),
                    dbus.UInt32(0))
+    elif command == "tooltip":
+        _, _, title, text = item_object(bus, name).Get(ITEM, "ToolTip",
+                                                      dbus_interface=dbus.PROPERTIES_IFACE)
+        print("\n".join(str(part) for part in (title, text) if part))
     else:
         sys.exit(__doc__)
 

@@ -7,6 +7,7 @@
 #include "Sound.h"
 
 #include "MockClock.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 #include <QtTest>
@@ -596,27 +597,49 @@ void AlarmParamsDialogTest::openButton()
 
 void AlarmParamsDialogTest::playButton_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("file"); // in the test's folder
+    QTest::addColumn<QString>("kind"); // what to make there first, if anything
     QTest::addColumn<bool>("plays");
 
-    QTest::newRow("empty field") << "" << false;
-    QTest::newRow("missing file") << "missing.wav" << false;
-    QTest::newRow("existing file") << "bell.wav" << true;
+    QTest::newRow("empty field") << ""
+                                 << "" << false;
+    QTest::newRow("missing file") << "missing.wav"
+                                  << "" << false;
+    QTest::newRow("existing file") << "bell.wav"
+                                   << "" << true;
+    // Paths whose opening would wait for ever or that never end: the dialog goes on answering
+    // and the preview ends as for a file that cannot be played.
+    QTest::newRow("a named pipe") << "pipe.wav"
+                                  << "fifo" << false;
+    QTest::newRow("a device") << "device.wav"
+                              << "device" << false;
+    QTest::newRow("a socket") << "socket.wav"
+                              << "socket" << false;
 }
 
 void AlarmParamsDialogTest::playButton()
 {
     QFETCH(QString, file);
+    QFETCH(QString, kind);
     QFETCH(bool, plays);
 
+    const GuiThreadWatchdog watchdog(QTest::currentDataTag());
     writeWav(path("bell.wav"));
+    if (!kind.isEmpty())
+        QVERIFY(makeSpecialFile(kind, path(file)));
     AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
     part<QLineEdit>(&dialog, "fileEdit")->setText(file.isEmpty() ? file : path(file));
     QToolButton *play = part<QToolButton>(&dialog, "playButton");
 
     play->click();
-    QCOMPARE(previews(&dialog), plays ? 1 : 0);
-    QVERIFY(showsIcon(play, plays ? ":/icon_stop.png" : ":/icon_play.png"));
+    if (!plays) {
+        // At once, or as soon as the file was found unplayable.
+        QTRY_COMPARE(previews(&dialog), 0);
+        QVERIFY(showsIcon(play, ":/icon_play.png"));
+        return;
+    }
+    QCOMPARE(previews(&dialog), 1);
+    QVERIFY(showsIcon(play, ":/icon_stop.png"));
 
     play->click();
     QCOMPARE(previews(&dialog), 0);

@@ -26,7 +26,7 @@ QString utcText(qint64 msecs)
 // Next runs on the nights the clocks change, in zones north and south, with a change of an
 // hour and one of half an hour. A wall time the clocks go back over means its first pass for
 // daily, weekly, monthly and annual alarms; minutely and hourly alarms count in real time
-// through both passes; a wall time the clocks skip rings by whole hours later.
+// through both passes; a wall time the clocks skip rings as much later as the gap is long.
 class ClockChangesTest : public QObject
 {
     Q_OBJECT
@@ -128,6 +128,9 @@ void ClockChangesTest::nextRun_data()
     QTest::newRow("New York daily in the spring gap")
         << newYork << ALARM_DAYLY << anyDate << QTime(2, 30) << utc("2026-03-08 05:00:00")
         << utc("2026-03-08 07:30:00");
+    QTest::newRow("New York once in the spring gap")
+        << newYork << ALARM_ONCE << QDate(2026, 3, 8) << QTime(2, 30) << utc("2026-03-08 05:00:00")
+        << utc("2026-03-08 07:30:00");
 
     // Sydney goes back from 03:00 AEDT (+11) to 02:00 AEST (+10) at 16:00 UTC on 4 April 2026,
     // and skips 02:00-03:00 on 4 October 2026.
@@ -196,9 +199,18 @@ void ClockChangesTest::nextRun_data()
     QTest::newRow("Lord Howe annually before the first pass")
         << lordHowe << ALARM_ANNUALLY << QDate(2001, 4, 5) << QTime(1, 35)
         << utc("2026-01-01 00:00:00") << utc("2026-04-04 14:35:00");
-    QTest::newRow("Lord Howe daily in the spring gap, an hour on")
+    QTest::newRow("Lord Howe daily in the spring gap, half an hour on")
         << lordHowe << ALARM_DAYLY << anyDate << QTime(2, 15) << utc("2026-10-03 13:00:00")
-        << utc("2026-10-03 16:15:00");
+        << utc("2026-10-03 15:45:00");
+    QTest::newRow("Lord Howe weekly at the gap's last minute, half an hour on")
+        << lordHowe << ALARM_WEEKLY << anyDate << QTime(2, 29, 59) << utc("2026-10-03 13:00:00")
+        << utc("2026-10-03 15:59:59");
+    QTest::newRow("Lord Howe hourly in the spring gap, half an hour on")
+        << lordHowe << ALARM_HOURLY << anyDate << QTime(0, 15) << utc("2026-10-03 15:20:00")
+        << utc("2026-10-03 15:45:00");
+    QTest::newRow("Lord Howe once in the spring gap, half an hour on")
+        << lordHowe << ALARM_ONCE << QDate(2026, 10, 4) << QTime(2, 15)
+        << utc("2026-10-03 13:00:00") << utc("2026-10-03 15:45:00");
     QTest::newRow("Lord Howe hourly just after the spring gap")
         << lordHowe << ALARM_HOURLY << anyDate << QTime(0, 45) << utc("2026-10-03 15:20:00")
         << utc("2026-10-03 15:45:00");

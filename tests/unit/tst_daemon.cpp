@@ -60,6 +60,7 @@ private slots:
     void soundBackendIsLoadedAMinuteAhead();
     void dueAlarmsOpenRingWindowsInListOrder();
     void timerTicksCheckAsOfTheClock();
+    void toolTipNamesTheNextAlarm();
     void dueBoundary_data();
     void dueBoundary();
     void dueMeansSecsToIsNegative();
@@ -109,7 +110,7 @@ void DaemonTest::startsWithTrayIconAndHiddenList()
 {
     prepare({makeAlarm("a")});
     QVERIFY(mDaemon->trayIcon()->isVisible());
-    QCOMPARE(mDaemon->trayIcon()->toolTip(), QString("dorvell"));
+    QVERIFY(mDaemon->trayIcon()->toolTip().startsWith(QString("dorvell")));
     QVERIFY(!mDaemon->trayIcon()->icon().isNull());
     // The menu is made as soon as the event loop runs, after the icon went up.
     QTRY_VERIFY(mDaemon->trayIcon()->contextMenu());
@@ -199,6 +200,31 @@ void DaemonTest::timerTicksCheckAsOfTheClock()
     QCOMPARE(topLevelsOf<RingWidget>().first()->windowTitle(), QString("Name due"));
     QVERIFY(manager->alarm("due")->isRunning());
     QVERIFY(!manager->alarm("later")->isRunning());
+}
+
+// The tool tip tells whether an alarm is set, which comes next and how far off it is, and
+// follows the clock and every change within a tick.
+void DaemonTest::toolTipNamesTheNextAlarm()
+{
+    // A Tuesday.
+    MockClock clock(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9, 500)));
+    prepare({makeAlarm("later", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(10, 20))),
+             makeAlarm("week", ALARM_ONCE, QDateTime(QDate(2031, 5, 20), QTime(9, 0))),
+             makeAlarm("off", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0)))});
+    AlarmManager *manager = mDaemon->alarmManager();
+    manager->alarm("off")->setEnabled(false);
+    QSystemTrayIcon *icon = mDaemon->trayIcon();
+    QTRY_COMPARE(icon->toolTip(),
+                 QString("dorvell\nNext: Name later — Tue 10:20:00, in 3 h 12 min"));
+    clock.advanceSecs(60);
+    QTRY_COMPARE(icon->toolTip(),
+                 QString("dorvell\nNext: Name later — Tue 10:20:00, in 3 h 11 min"));
+    // Further off than a week: the date instead of the weekday.
+    manager->alarm("later")->setEnabled(false);
+    QTRY_COMPARE(icon->toolTip(),
+                 QString("dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h"));
+    manager->alarm("week")->setEnabled(false);
+    QTRY_COMPARE(icon->toolTip(), QString("dorvell\nNo alarm set"));
 }
 
 // A ring window left open at quit must go with the program, before the sound system does.

@@ -228,8 +228,8 @@ void EditorEntryTest::timeInASkippedHour_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QDateTime>("stored");
     const QTime time(2, 30);
-    QTest::newRow("once: when it rings")
-        << ALARM_ONCE << "29.03.2026 03:30:00" << QDateTime(QDate(2026, 3, 29), QTime(3, 30));
+    QTest::newRow("once: as stored")
+        << ALARM_ONCE << "29.03.2026 02:30:00" << QDateTime(QDate(2026, 3, 29), time);
     QTest::newRow("daily") << ALARM_DAYLY << "02:30:00" << QDateTime(QDate(2027, 3, 29), time);
     QTest::newRow("weekly") << ALARM_WEEKLY << "02:30:00" << QDateTime(QDate(2027, 3, 29), time);
     QTest::newRow("monthly") << ALARM_MONTHLY << "29 02:30:00"
@@ -239,7 +239,8 @@ void EditorEntryTest::timeInASkippedHour_data()
 }
 
 // A time stored inside the hour the clocks skip (written in another zone, or by hand) is no
-// valid local time here; the editor still shows it, and OK keeps what it shows.
+// valid local time here; the editor still shows it, and OK keeps what it shows: a once alarm
+// its time as stored, which rings by the gap rule; the others on the next year that has it.
 void EditorEntryTest::timeInASkippedHour()
 {
     QFETCH(AlarmType, type);
@@ -251,7 +252,8 @@ void EditorEntryTest::timeInASkippedHour()
     AlarmParamsDialog dialog(mFile->settings.get(), alarm, nullptr);
     QCOMPARE(dialog.findChild<QDateTimeEdit *>("dateTimeEdit")->text(), shown);
     clickOk(&dialog);
-    QCOMPARE(alarm->time(), stored);
+    QCOMPARE(alarm->time().date(), stored.date());
+    QCOMPARE(alarm->time().time(), stored.time());
 }
 
 int main(int argc, char **argv)

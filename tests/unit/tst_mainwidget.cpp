@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
 
     void emptyList();
+    void emptyListSaysHowToBegin();
     void rows();
     void nextRunTexts_data();
     void nextRunTexts();
@@ -306,6 +308,33 @@ std::shared_ptr<ModalAnswer> answerEditor(bool accept, const QString &name = QSt
 }
 
 } // namespace
+
+// A blank table tells a first-time user nothing: until the first alarm, the list says how to
+// set one, and says it again once the last is deleted.
+void MainWidgetTest::emptyListSaysHowToBegin()
+{
+    open({});
+    QLabel *hint = mList->findChild<QLabel *>("emptyHint");
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QString("No alarms yet. Press Add... or the + key to set your first alarm."));
+    // It lies over the table, where the rows would be.
+    QVERIFY(view()->viewport()->rect().contains(hint->geometry().center()));
+
+    {
+        auto answer = answerEditor(true, "Tea");
+        QTest::keyClick(view(), Qt::Key_Plus);
+        QVERIFY(*answer);
+    }
+    QCOMPARE(model()->rowCount(), 1);
+    QVERIFY(!hint->isVisible());
+
+    view()->setCurrentIndex(model()->index(0, 1));
+    QTest::keyClick(view(), Qt::Key_Delete);
+    QCOMPARE(model()->rowCount(), 0);
+    QVERIFY(hint->isVisible());
+}
 
 void MainWidgetTest::addAppendsOnlyAfterOk_data()
 {

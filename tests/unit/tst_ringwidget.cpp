@@ -8,6 +8,7 @@
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 
@@ -73,6 +74,10 @@ private slots:
     void alarmDeletedWhileRinging_data();
     void alarmDeletedWhileRinging();
     void geometry();
+    void ringsOfOneMomentStayInSight_data();
+    void ringsOfOneMomentStayInSight();
+    void moreMenuOnTheScreen_data();
+    void moreMenuOnTheScreen();
     void commandRunsInTheShellWithoutWaiting();
 
 private:
@@ -134,29 +139,39 @@ void RingWidgetTest::showsTheAlarm()
 
 void RingWidgetTest::soundFailureIsSaid_data()
 {
-    QTest::addColumn<QString>("file"); // in the test's folder; empty: no sound file
+    QTest::addColumn<QString>("kind"); // what the sound file's name names; empty: no sound file
     QTest::addColumn<QString>("line"); // %1: the file's path; empty: no line
+    const QString failed = "The sound file \"%1\" could not be played: ";
+    const QString noRegularFile = failed + "it is a named pipe, a device or a socket, not a "
+                                           "regular file";
     QTest::newRow("no sound file") << ""
                                    << "";
-    QTest::newRow("moved away") << "gone.ogg"
-                                << "The sound file \"%1\" could not be played: the file does "
-                                   "not exist";
-    QTest::newRow("a folder") << "folder.wav"
-                              << "The sound file \"%1\" could not be played: it is a folder, "
-                                 "not a file";
+    QTest::newRow("moved away") << "missing" << failed + "the file does not exist";
+    QTest::newRow("a folder") << "folder" << failed + "it is a folder, not a file";
+    // Opening a named pipe waits for a writer that never comes, a device never ends, a socket
+    // cannot be opened at all: none of them may hold up the window or the command.
+    QTest::newRow("a named pipe") << "fifo" << noRegularFile;
+    QTest::newRow("a device") << "device" << noRegularFile;
+    QTest::newRow("a socket") << "socket" << noRegularFile;
 }
 
-// The line under the message; the rest of the window is as for any ring.
+// The line under the message; the rest of the window is as for any ring, and the command runs.
 void RingWidgetTest::soundFailureIsSaid()
 {
-    QFETCH(QString, file);
+    QFETCH(QString, kind);
     QFETCH(QString, line);
-    const QString path = file.isEmpty() ? QString() : mFile->dir.filePath(file);
-    if (file == "folder.wav")
+    const GuiThreadWatchdog watchdog(QTest::currentDataTag());
+    const QString path = kind.isEmpty() ? QString() : mFile->dir.filePath("alarm.ogg");
+    if (kind == "folder")
         QVERIFY(QDir().mkpath(path));
-    RingWidget *window =
-        ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "Tea", path));
-    QCOMPARE(window->soundFailure(), line.isEmpty() ? QString() : line.arg(path));
+    else if (kind != "missing" && !kind.isEmpty())
+        QVERIFY(makeSpecialFile(kind, path));
+    const QString ran = mFile->dir.filePath("ran");
+    RingWidget *window = ring(makeAlarm("a", ALARM_DAYLY, QDateTime::currentDateTime(), "Tea", path,
+                                        QString("touch '%1'").arg(ran)));
+    QVERIFY(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 20000);
+    QTRY_COMPARE(window->soundFailure(), line.isEmpty() ? QString() : line.arg(path));
     QLabel *label = window->findChild<QLabel *>("soundFailureLabel");
     QCOMPARE(label != nullptr, !line.isEmpty());
     if (label) {
@@ -412,6 +427,128 @@ void RingWidgetTest::geometry()
     settings->remove("ring_widget/position");
     RingWidget *third = ring(makeAlarm("c"));
     QCOMPARE(third->pos(), centre - QPoint(160, 50)); // centred for the usual size
+}
+
+void RingWidgetTest::ringsOfOneMomentStayInSight_data()
+{
+    QTest::addColumn<int>("count");
+    // Where the last ring window was closed, as a share of the free room; none: centred.
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QPointF>("at");
+    // Whether every window's title bar stays in sight; a screen full of them starts again from
+    // its corner, and then no two of them stand at the same place.
+    QTest::addColumn<bool>("allInSight");
+    QTest::newRow("two, first start") << 2 << false << QPointF() << true;
+    QTest::newRow("three at the top left") << 3 << true << QPointF(0, 0) << true;
+    QTest::newRow("four near the bottom right") << 4 << true << QPointF(0.97, 0.97) << true;
+    QTest::newRow("a screen full") << 30 << true << QPointF(0.5, 0.1) << false;
+}
+
+// Alarms of the same second open their windows one after another, as the daemon opens them:
+// each one's title bar and left edge stay in sight, and all of them lie on the screen.
+void RingWidgetTest::ringsOfOneMomentStayInSight()
+{
+    QFETCH(int, count);
+    QFETCH(bool, stored);
+    QFETCH(QPointF, at);
+    QFETCH(bool, allInSight);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (stored) {
+        const QSize size(320, 110);
+        mFile->settings->setValue("ring_widget/size", size);
+        mFile->settings->setValue("ring_widget/position",
+                                  area.topLeft() +
+                                      QPoint(qRound(at.x() * (area.width() - size.width())),
+                                             qRound(at.y() * (area.height() - size.height()))));
+    }
+    QList<RingWidget *> windows;
+    for (int i = 0; i < count; ++i)
+        windows << ring(makeAlarm(QString::number(i)));
+    for (int i = 0; i < count; ++i) {
+        const QRect frame = windows[i]->frameGeometry();
+        QVERIFY2(
+            area.contains(frame),
+            qPrintable(QStringLiteral("window %1 at %2,%3").arg(i).arg(frame.x()).arg(frame.y())));
+        // The top-left corner of the frame, with its title bar, lies under no later window.
+        for (int later = i + 1; later < count; ++later) {
+            const QRect over = windows[later]->frameGeometry();
+            QVERIFY(over.topLeft() != frame.topLeft());
+            if (!allInSight)
+                continue;
+            QVERIFY2(!over.contains(frame.topLeft() + QPoint(4, 4)),
+                     qPrintable(QStringLiteral("window %1 at %2,%3 under window %4 at %5,%6")
+                                    .arg(i)
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(later)
+                                    .arg(over.x())
+                                    .arg(over.y())));
+        }
+    }
+}
+
+void RingWidgetTest::moreMenuOnTheScreen_data()
+{
+    QTest::addColumn<QPointF>("at"); // the window's place, as a share of the free room
+    QTest::addColumn<bool>("rightToLeft");
+    const QList<QPair<const char *, QPointF>> places = {
+        {"middle", {0.5, 0.5}},   {"top left", {0, 0}},
+        {"top right", {1, 0}},    {"bottom left", {0, 1}},
+        {"bottom right", {1, 1}}, {"left", {0, 0.5}},
+        {"right", {1, 0.5}},      {"top", {0.5, 0}},
+        {"bottom", {0.5, 1}},     {"off the bottom right", {1.1, 1.15}}};
+    for (const auto &place : places) {
+        QTest::addRow("%s", place.first) << place.second << false;
+        QTest::addRow("%s, right to left", place.first) << place.second << true;
+    }
+}
+
+// "More..." clicked with the ring window near each edge of the screen: the menu opens below
+// the button, or above it where there is no room below, and every entry is on the screen.
+void RingWidgetTest::moreMenuOnTheScreen()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, rightToLeft);
+    if (rightToLeft)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restoreDirection =
+        qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    RingWidget *window = ring(makeAlarm("a"));
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.topLeft() + QPoint(qRound(at.x() * (area.width() - outer.width())),
+                                         qRound(at.y() * (area.height() - outer.height()))));
+    QPushButton *more = window->findChild<QPushButton *>("moreButton");
+    QTest::mouseClick(more, Qt::LeftButton);
+    QMenu *menu = window->findChild<QMenu *>();
+    QTRY_VERIFY(menu->isVisible());
+    const QRect shown = menu->geometry();
+    const QRect button(more->mapToGlobal(QPoint(0, 0)), more->size());
+    menu->hide();
+
+    QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("menu at %1,%2 of %3x%4")
+                                                  .arg(shown.x())
+                                                  .arg(shown.y())
+                                                  .arg(shown.width())
+                                                  .arg(shown.height())));
+    QCOMPARE(menu->actions().size(), 5);
+    for (QAction *action : menu->actions())
+        QVERIFY(area.contains(menu->actionGeometry(action).translated(shown.topLeft())));
+    if (!area.contains(button))
+        return; // a button off the screen has no room beside it to keep
+    // Right under the button, or right over it; lined up with it on the side it opens to.
+    QVERIFY2(shown.top() == button.bottom() + 1 || shown.bottom() + 1 == button.top(),
+             qPrintable(QStringLiteral("menu from %1 to %2, button from %3 to %4")
+                            .arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(button.top())
+                            .arg(button.bottom())));
+    if (rightToLeft && button.left() + shown.width() <= area.right() + 1)
+        QCOMPARE(shown.left(), button.left());
+    if (!rightToLeft && button.right() + 1 - shown.width() >= area.left())
+        QCOMPARE(shown.right(), button.right());
+    const bool below = shown.top() == button.bottom() + 1;
+    QCOMPARE(below, button.bottom() + shown.height() < area.bottom() + 1);
 }
 
 void RingWidgetTest::commandRunsInTheShellWithoutWaiting()

@@ -5,11 +5,14 @@
 '''A stand-in for the user's systemd manager on a session bus: the Version property and the
 transient units, as far as a program that keeps a wake-up timer uses them.
 
-Every StartTransientUnit and StopUnit is recorded; Timers() lists the timers that are loaded
-now, one "name|OnCalendar|WakeSystem|AccuracyUSec|service's ExecStart" a line, the way a
-test reads what would wake the computer.
+Every StartTransientUnit and StopUnit is recorded, and ListUnitsByPatterns lists the timers by
+their names' patterns; Timers() lists the timers that are loaded now, one
+"name|OnCalendar|WakeSystem|AccuracyUSec|service's ExecStart" a line, the way a test reads what
+would wake the computer.
 Parameters: {"version": "254"}.
 '''
+
+import fnmatch
 
 import dbus
 import dbus.service
@@ -64,3 +67,13 @@ def StopUnit(self, name, mode):
 @dbus.service.method(MAIN_IFACE, in_signature='', out_signature='as')
 def Timers(self):
     return dbus.Array(sorted(self.timers.values()), signature='s')
+
+
+@dbus.service.method(MAIN_IFACE, in_signature='asas', out_signature='a(ssssssouso)')
+def ListUnitsByPatterns(self, states, patterns):
+    no_job = dbus.ObjectPath('/')
+    return dbus.Array([(name, '', 'loaded', 'active', 'waiting', '',
+                        dbus.ObjectPath(f'{MAIN_OBJ}/unit/{i}'), dbus.UInt32(0), '', no_job)
+                       for i, name in enumerate(sorted(self.timers))
+                       if not patterns or any(fnmatch.fnmatchcase(name, p) for p in patterns)],
+                      signature='(ssssssouso)')

@@ -80,13 +80,26 @@ private slots:
     void restartedProviderIsToldAgain();
     void callbackOnTimeAndStaleCookieIgnored();
     void resumeChecksAtOnce();
+    void sleepInsideLeadTime();
+    void strayTimersGo_data();
+    void strayTimersGo();
     void endOfProgramClears_data();
     void endOfProgramClears();
 
 private:
     void startProvider();
     void stopProvider();
+    // A settings file in a folder of its own; its alarms' moments count from mBase.
+    void makeSettings();
     void startDaemon();
+    // python3-dbusmock's logind on the private system bus, once for all tests.
+    bool startLogind();
+    // logind tells every program that the computer goes to sleep (true) or woke up (false).
+    bool prepareForSleep(bool start);
+    // The delay locks on sleep that logind holds for the program.
+    int sleepDelays() const;
+    // Starts a timer of the systemd stand-in as the program does, named by `stem`.
+    bool plantTimer(const QString &stem, qint64 moment);
     // The moments the provider holds now, in seconds since the epoch.
     QList<qint64> live() const;
     // Waits until the provider holds exactly `moment` (none: nothing), or fails the test.
@@ -94,6 +107,7 @@ private:
     AlarmPtr addAlarm(const QString &id, AlarmType type, qint64 inSecs, bool enabled = true);
 
     QProcess mProvider;
+    QProcess mLogind;
     std::unique_ptr<WakeUpObserver> mObserver;
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<QSettings> mSettings;
@@ -157,15 +171,107 @@ void WakeUpTest::cleanupTestCase()
     mDaemon.reset();
     stopProvider();
     mObserver.reset();
+    mLogind.kill();
+    mLogind.waitForFinished();
 }
 
-void WakeUpTest::startDaemon()
+void WakeUpTest::makeSettings()
 {
     mDir.reset(new QTemporaryDir);
     mSettings.reset(
         new QSettings(mDir->filePath(QStringLiteral("dorvell.ini")), QSettings::IniFormat));
     mBase = nowSecs();
+}
+
+void WakeUpTest::startDaemon()
+{
+    if (!mSettings)
+        makeSettings();
     mDaemon.reset(new Daemon(mSettings.get()));
+}
+
+bool WakeUpTest::startLogind()
+{
+    QDBusConnection system = QDBusConnection::systemBus();
+    if (!system.isConnected()) {
+        qWarning("no private system bus");
+        return false;
+    }
+    const auto up = [&system] {
+        return system.interface()
+            ->isServiceRegistered(QStringLiteral("org.freedesktop.login1"))
+            .value();
+    };
+    if (mLogind.state() == QProcess::NotRunning) {
+        mLogind.setStandardOutputFile(QProcess::nullDevice());
+        mLogind.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
+                       QStringLiteral("--template"), QStringLiteral("logind")});
+        if (!mLogind.waitForStarted())
+            return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!up() && waited.elapsed() < deadlineMSecs)
+        QTest::qWait(20);
+    return up();
+}
+
+bool WakeUpTest::prepareForSleep(bool start)
+{
+    QDBusMessage signal = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+    signal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
+           << QStringLiteral("b") << QVariantList{QVariant::fromValue(QDBusVariant(start))};
+    return QDBusConnection::systemBus().call(signal).type() == QDBusMessage::ReplyMessage;
+}
+
+int WakeUpTest::sleepDelays() const
+{
+    QDBusMessage list = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("ListInhibitors"));
+    const QDBusMessage reply = QDBusConnection::systemBus().call(list);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return -1;
+    // a(ssssuu): what, who, why, mode, user, process
+    const QDBusArgument inhibitors = reply.arguments().value(0).value<QDBusArgument>();
+    int delays = 0;
+    inhibitors.beginArray();
+    while (!inhibitors.atEnd()) {
+        QString what, who, why, mode;
+        uint user, process;
+        inhibitors.beginStructure();
+        inhibitors >> what >> who >> why >> mode >> user >> process;
+        inhibitors.endStructure();
+        delays += what == QLatin1String("sleep") && who == QLatin1String("dorvell") &&
+                  mode == QLatin1String("delay");
+    }
+    inhibitors.endArray();
+    return delays;
+}
+
+// Through gdbus, as another program would, in the shape the program gives its timers.
+bool WakeUpTest::plantTimer(const QString &stem, qint64 moment)
+{
+    const QString name = stem + QLatin1Char('-') + QString::number(moment);
+    const QString calendar = QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString timer =
+        QStringLiteral("[('TimersCalendar', <[('OnCalendar', '%1 UTC')]>), ('WakeSystem', <true>), "
+                       "('AccuracyUSec', <uint64 1000000>), ('RemainAfterElapsed', <false>)]")
+            .arg(calendar);
+    const QString service =
+        QStringLiteral("[('%1.service', [('ExecStart', <[('/bin/true', ['/bin/true'], false)]>)])]")
+            .arg(name);
+    return QProcess::execute(
+               QStringLiteral("gdbus"),
+               {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                providerName(), QStringLiteral("--object-path"),
+                QStringLiteral("/org/freedesktop/systemd1"), QStringLiteral("--method"),
+                QStringLiteral("org.freedesktop.systemd1.Manager.StartTransientUnit"),
+                name + QStringLiteral(".timer"), QStringLiteral("replace"), timer, service}) == 0;
 }
 
 void WakeUpTest::cleanup()
@@ -175,12 +281,13 @@ void WakeUpTest::cleanup()
     const bool hadDaemon = mDaemon != nullptr;
     mDaemon.reset();
     // A program that goes takes its wake-up with it, whatever the test did.
-    if (hadDaemon)
-        QVERIFY(expectLive(none, "after the program went"));
+    const bool cleared = !hadDaemon || expectLive(none, "after the program went");
+    // The next test starts on a settings file of its own whatever this one left.
     mSettings.reset();
     mDir.reset();
     qputenv("TZ", "UTC");
     tzset();
+    QVERIFY(cleared);
 }
 
 AlarmPtr WakeUpTest::addAlarm(const QString &id, AlarmType type, qint64 inSecs, bool enabled)
@@ -203,8 +310,11 @@ QList<qint64> WakeUpTest::live() const
     const QString stem = WakeUpSystemd::unitStem(mSettings ? mSettings->fileName() : QString());
     for (const QString &timer : timers.value()) {
         // name|OnCalendar|WakeSystem|AccuracyUSec|ExecStart: a timer of this settings file that
-        // wakes the system, on the second, for a service that does nothing.
+        // wakes the system, on the second, for a service that does nothing. Another file's
+        // timers are another program's.
         const QStringList f = timer.split(QLatin1Char('|'));
+        if (!f.at(0).startsWith(stem + QLatin1Char('-')))
+            continue;
         const QDateTime at =
             QDateTime::fromString(f.value(1).chopped(4), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const bool sound =
@@ -440,18 +550,7 @@ void WakeUpTest::callbackOnTimeAndStaleCookieIgnored()
 // stopped here, as the monotonic clock stands still through a real sleep.
 void WakeUpTest::resumeChecksAtOnce()
 {
-    QProcess logind;
-    logind.setStandardOutputFile(QProcess::nullDevice());
-    logind.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-                  QStringLiteral("--template"), QStringLiteral("logind")});
-    QVERIFY(logind.waitForStarted());
-    QDBusConnection system = QDBusConnection::systemBus();
-    QVERIFY2(system.isConnected(), "no private system bus");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        system.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")).value(),
-        deadlineMSecs);
-
+    QVERIFY(startLogind());
     startDaemon();
     addAlarm(QStringLiteral("a"), ALARM_ONCE, 600);
     addAlarm(QStringLiteral("b"), ALARM_ONCE, 1200);
@@ -459,25 +558,80 @@ void WakeUpTest::resumeChecksAtOnce()
     for (QTimer *timer : mDaemon->findChildren<QTimer *>())
         timer->stop();
     MockClock clock(QDateTime::fromSecsSinceEpoch(mBase + 900));
-    const auto resumed = [&system] {
-        QDBusMessage signal = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
-        signal << QStringLiteral("org.freedesktop.login1.Manager")
-               << QStringLiteral("PrepareForSleep") << QStringLiteral("b")
-               << QVariantList{QVariant::fromValue(QDBusVariant(false))};
-        return system.call(signal).type() == QDBusMessage::ReplyMessage;
-    };
-    QVERIFY(resumed());
+    QVERIFY(prepareForSleep(false));
     QTRY_COMPARE_WITH_TIMEOUT(topLevelsOf<RingWidget>().size(), 1, deadlineMSecs);
     QCOMPARE(topLevelsOf<RingWidget>().first()->windowTitle(), QStringLiteral("Name a"));
     // The one that did not fall due is what the computer wakes for now.
     QVERIFY(expectLive(mBase + 1170, "after the resume"));
-    QVERIFY(resumed());
+    QVERIFY(prepareForSleep(false));
     QTest::qWait(1500);
     QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
-    logind.kill();
-    logind.waitForFinished();
+}
+
+// The lead wake-up passed while the computer was awake, which systemd does not tell, and the
+// person puts it to sleep inside the lead time: before it sleeps, the wake-up is set for the
+// alarm's own second. The program holds the sleep back until then, and only until then.
+void WakeUpTest::sleepInsideLeadTime()
+{
+    QVERIFY(startLogind());
+    startDaemon();
+    const qint64 alarmAt = mBase + 100;
+    addAlarm(QStringLiteral("a"), ALARM_ONCE, alarmAt - mBase);
+    QVERIFY(expectLive(alarmAt - wakeUpLeadSecs, "before the lead time"));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepDelays(), 1, deadlineMSecs);
+    MockClock clock(QDateTime::fromSecsSinceEpoch(alarmAt - wakeUpLeadSecs + 5));
+    QVERIFY(prepareForSleep(true));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepDelays(), 0, deadlineMSecs);
+    // Let go only once the provider has it.
+    QCOMPARE(live(), QList<qint64>{alarmAt});
+    // Awake again, the next sleep will wait too.
+    QVERIFY(prepareForSleep(false));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepDelays(), 1, deadlineMSecs);
+}
+
+void WakeUpTest::strayTimersGo_data()
+{
+    QTest::addColumn<qint64>("alarmIn");
+    QTest::addColumn<qint64>("moment");
+    QTest::newRow("an alarm to wake for") << qint64(600) << qint64(570);
+    QTest::newRow("no alarm") << qint64(0) << none;
+}
+
+// Three programs on this settings file were killed, each leaving the timer for its soonest
+// alarm; the next start removes them all but the one it wants. A timer of another settings
+// file belongs to another program and stays.
+void WakeUpTest::strayTimersGo()
+{
+    if (isPowerDevil())
+        QSKIP("timers are systemd's");
+    QFETCH(qint64, alarmIn);
+    QFETCH(qint64, moment);
+    makeSettings();
+    const QString ours = WakeUpSystemd::unitStem(mSettings->fileName());
+    QTemporaryDir otherDir;
+    const QString otherStem =
+        WakeUpSystemd::unitStem(otherDir.filePath(QStringLiteral("dorvell.ini")));
+    const QString other = otherStem + QStringLiteral("-%1.timer").arg(mBase + 400);
+    for (qint64 in : {100, 200, 300})
+        QVERIFY(plantTimer(ours, mBase + in));
+    QVERIFY(plantTimer(otherStem, mBase + 400));
+    QCOMPARE(live().size(), 3);
+
+    startDaemon();
+    if (alarmIn != 0)
+        addAlarm(QStringLiteral("a"), ALARM_ONCE, alarmIn);
+    QVERIFY(expectLive(moment == none ? none : mBase + moment, "the strays removed"));
+
+    QDBusMessage timers = QDBusMessage::createMethodCall(
+        providerName(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("Timers"));
+    const QDBusReply<QStringList> held = QDBusConnection::sessionBus().call(timers);
+    QCOMPARE(held.value().filter(other).size(), 1);
+    QDBusMessage stop = QDBusMessage::createMethodCall(
+        providerName(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StopUnit"));
+    stop << other << QStringLiteral("replace");
+    QCOMPARE(QDBusConnection::sessionBus().call(stop).type(), QDBusMessage::ReplyMessage);
 }
 
 void WakeUpTest::endOfProgramClears_data()

@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QIcon>
 #include <QImage>
 #include <QWidget>
@@ -28,10 +29,13 @@ const QString closeAction = QStringLiteral("close");
 
 // Many desktops (XFCE, sway with mako, most window managers) start their notification
 // server only when the first notification is sent, so asking for one may start it. Withdrawing
-// never does: a server that is not running shows nothing that could be withdrawn.
-QDBusMessage call(const QString &method, bool startServer = true)
+// never does: a server that is not running shows nothing that could be withdrawn. Once a
+// server has answered, calls go to it by its unique name: an id means something to that
+// server only.
+QDBusMessage call(const QString &method, const QString &destination = service,
+                  bool startServer = true)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(destination, path, interface, method);
     message.setAutoStartService(startServer);
     return message;
 }
@@ -53,9 +57,9 @@ QVariant iconImage()
     return QVariant::fromValue(argument);
 }
 
-void closeNotification(uint id)
+void closeNotification(const QString &server, uint id)
 {
-    QDBusMessage message = call(QStringLiteral("CloseNotification"), false);
+    QDBusMessage message = call(QStringLiteral("CloseNotification"), server, false);
     message << id;
     QDBusConnection::sessionBus().send(message);
 }
@@ -69,18 +73,29 @@ RingNotification::RingNotification(QWidget *window, const QString &summary, cons
     if (!bus.isConnected())
         return;
     bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                SLOT(actionInvoked(uint, QString)));
+                SLOT(actionInvoked(uint, QString, QDBusMessage)));
     bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                SLOT(notificationClosed(uint, uint)));
-    auto *watcher =
-        new QDBusPendingCallWatcher(bus.asyncCall(call(QStringLiteral("GetCapabilities"))), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            &RingNotification::capabilitiesReceived);
+                SLOT(notificationClosed(uint, uint, QDBusMessage)));
+    mServerWatcher =
+        new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(mServerWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &RingNotification::serverChanged);
+    askCapabilities(service, true);
 }
 
 RingNotification::~RingNotification()
 {
     withdraw();
+}
+
+void RingNotification::askCapabilities(const QString &destination, bool startServer)
+{
+    auto *watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(
+            call(QStringLiteral("GetCapabilities"), destination, startServer)),
+        this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            &RingNotification::capabilitiesReceived);
 }
 
 void RingNotification::capabilitiesReceived(QDBusPendingCallWatcher *watcher)
@@ -89,14 +104,41 @@ void RingNotification::capabilitiesReceived(QDBusPendingCallWatcher *watcher)
     const QDBusPendingReply<QStringList> reply = *watcher;
     if (reply.isError() || mWithdrawn)
         return;
-    mServerFound = true;
+    const QString server = reply.reply().service();
+    // The first answer names the server, unless the bus told of it first.
+    if (mServer.isEmpty())
+        mServer = server;
+    // A server that has gone since, or a second answer of this one (the first question may
+    // have started it, and its arrival asked again).
+    if (server != mServer || server == mCapabilitiesServer)
+        return;
+    mCapabilitiesServer = server;
     mCapabilities = reply.value();
     notify();
 }
 
+// Another server took the name, or the one there left: what the old one was told is gone with
+// it, and its ids may be given again by the next one to other notifications. The next server
+// shows this notification anew, also where the old one had closed it.
+void RingNotification::serverChanged(const QString &, const QString &, const QString &newOwner)
+{
+    if (newOwner == mServer)
+        return;
+    if (mId != 0 && !mClosedByServer)
+        closeNotification(mIdServer, mId); // in case the old server stays on, without the name
+    mServer = newOwner;
+    mCapabilitiesServer.clear();
+    mIdServer.clear();
+    mId = 0;
+    mClosedByServer = false;
+    if (!newOwner.isEmpty() && !mWithdrawn)
+        askCapabilities(newOwner, false);
+}
+
 void RingNotification::notify()
 {
-    if (!mServerFound || mWithdrawn || mClosedByServer)
+    if (mCapabilitiesServer.isEmpty() || mCapabilitiesServer != mServer || mWithdrawn ||
+        mClosedByServer)
         return;
     if (mNotifyPending) {
         mBodyChanged = true;
@@ -120,9 +162,10 @@ void RingNotification::notify()
     if (image.isValid())
         hints.insert(QStringLiteral("image-data"), image);
 
-    QDBusMessage message = call(QStringLiteral("Notify"));
-    message << QStringLiteral("Dorvell") << mId << QStringLiteral("dorvell") << mSummary << body
-            << actions << hints << 0; // shown until it is withdrawn or closed
+    QDBusMessage message = call(QStringLiteral("Notify"), mServer);
+    message << QStringLiteral("Dorvell") << (mIdServer == mServer ? mId : 0u)
+            << QStringLiteral("dorvell") << mSummary << body << actions << hints
+            << 0; // shown until it is withdrawn or closed
     mNotifyPending = true;
     mBodyChanged = false;
     mPendingNotify = QDBusConnection::sessionBus().asyncCall(message);
@@ -135,11 +178,14 @@ void RingNotification::notifyReplied(QDBusPendingCallWatcher *watcher)
     watcher->deleteLater();
     mNotifyPending = false;
     const QDBusPendingReply<uint> reply = *watcher;
-    if (reply.isError())
-        return;
     if (mWithdrawn)
         return;
-    mId = reply.value();
+    if (!reply.isError() && reply.reply().service() == mServer) {
+        mId = reply.value();
+        mIdServer = mServer;
+    }
+    // Also where the server went meanwhile: the one there now was asked for while this call
+    // was under way, or will be once its capabilities are known.
     if (mBodyChanged)
         notify();
 }
@@ -166,18 +212,20 @@ void RingNotification::withdraw()
                     answered->deleteLater();
                     const QDBusPendingReply<uint> reply = *answered;
                     if (!reply.isError())
-                        closeNotification(reply.value());
+                        closeNotification(reply.reply().service(), reply.value());
                 });
         return;
     }
     if (mId != 0 && !mClosedByServer)
-        closeNotification(mId);
+        closeNotification(mIdServer, mId);
     mId = 0;
 }
 
-void RingNotification::actionInvoked(uint id, const QString &key)
+// The signals are those of the name's owner now; one from the server that gave the id is
+// about this notification, another server's same number is another notification.
+void RingNotification::actionInvoked(uint id, const QString &key, const QDBusMessage &message)
 {
-    if (id == 0 || id != mId || mWithdrawn)
+    if (id == 0 || id != mId || message.service() != mIdServer || mWithdrawn)
         return;
     if (key == defaultAction)
         raiseWindow();
@@ -188,10 +236,10 @@ void RingNotification::actionInvoked(uint id, const QString &key)
 }
 
 // Closed on the server's side (the person dismissed it, or it expired): the ring window stays
-// as it is, and the notification is not shown again.
-void RingNotification::notificationClosed(uint id, uint)
+// as it is, and this server does not show the notification again.
+void RingNotification::notificationClosed(uint id, uint, const QDBusMessage &message)
 {
-    if (id == 0 || id != mId)
+    if (id == 0 || id != mId || message.service() != mIdServer)
         return;
     mId = 0;
     mClosedByServer = true;

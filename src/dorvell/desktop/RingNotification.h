@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+class QDBusMessage;
 class QDBusPendingCallWatcher;
+class QDBusServiceWatcher;
 class QWidget;
 
 namespace dorvell {
@@ -20,6 +22,8 @@ namespace dorvell {
 // the session bus): where a window may open behind others or on another workspace, the
 // notification is what reaches the person. Its actions ask the ring window to do what its own
 // buttons do. Every call is asynchronous; without a notification server nothing happens.
+// A notification's id is its server's: when another server takes the name (the old one ended
+// or was replaced), the ids are forgotten and the notification is shown again on the new one.
 class RingNotification : public QObject
 {
     Q_OBJECT
@@ -44,22 +48,29 @@ signals:
 private slots:
     void capabilitiesReceived(QDBusPendingCallWatcher *watcher);
     void notifyReplied(QDBusPendingCallWatcher *watcher);
-    void actionInvoked(uint id, const QString &key);
-    void notificationClosed(uint id, uint reason);
+    void actionInvoked(uint id, const QString &key, const QDBusMessage &message);
+    void notificationClosed(uint id, uint reason, const QDBusMessage &message);
+    void serverChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
 
 private:
+    void askCapabilities(const QString &destination, bool startServer);
     void notify();
     void raiseWindow();
 
     QPointer<QWidget> mWindow;
     QString mSummary;
     QString mBody;
+    QDBusServiceWatcher *mServerWatcher = nullptr;
+    // Unique bus names: the server that owns the name now, as far as known (empty: none or not
+    // yet known), the one whose capabilities are in mCapabilities, the one that gave mId.
+    QString mServer;
+    QString mCapabilitiesServer;
+    QString mIdServer;
     QStringList mCapabilities;
     QDBusPendingCall mPendingNotify = QDBusPendingCall::fromError(QDBusError());
     uint mId = 0;
-    bool mServerFound = false;
     bool mNotifyPending = false;
-    bool mBodyChanged = false; // since the pending Notify was sent
+    bool mBodyChanged = false; // or the server changed, since the pending Notify was sent
     bool mWithdrawn = false;
     bool mClosedByServer = false;
 };

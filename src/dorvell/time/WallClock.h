@@ -114,18 +114,18 @@ inline int occurrences(qint64 wallTime, qint64 (&moments)[2])
 }
 
 // The moment a wall time of a schedule stands for: the first of two, as calendar recurrences
-// (RFC 5545) read a time the clocks go back over; a wall time the clocks skip moves on by
-// whole hours to the first that exists, so that the alarm rings late rather than never.
+// (RFC 5545) read a time the clocks go back over; a wall time the clocks skip moves on by the
+// length of the gap (an hour in most zones, half an hour on Lord Howe Island), so that the
+// alarm rings late rather than never: read with the offset in force before the gap, it is the
+// moment that lies as far into the new offset as the wall time lies into the gap.
 // `laterPass` takes the second of two instead.
 inline qint64 moment(qint64 wallTime, bool laterPass = false)
 {
     qint64 moments[2];
-    for (int hours = 0; hours <= 24; ++hours) {
-        const int count = occurrences(wallTime + hours * msecsPerHour, moments);
-        if (count > 0)
-            return moments[laterPass && hours == 0 ? count - 1 : 0];
-    }
-    return wallTime - offsetAt(wallTime); // a day skipped whole and more: no zone does that
+    const int count = occurrences(wallTime, moments);
+    if (count > 0)
+        return moments[laterPass ? count - 1 : 0];
+    return wallTime - offsetAt(wallTime - msecsPerDay);
 }
 
 inline QDateTime toLocal(qint64 moment)

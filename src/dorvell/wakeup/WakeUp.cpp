@@ -6,6 +6,7 @@
 
 #include "Alarm.h"
 #include "time/Clock.h"
+#include "wakeup/SleepDelay.h"
 #include "wakeup/WakeUpPowerDevil.h"
 #include "wakeup/WakeUpSystemd.h"
 
@@ -34,11 +35,14 @@ qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs)
 
 WakeUp::WakeUp(const QString &settingsFilePath, QObject *parent)
     : QObject(parent), mSoonest(std::numeric_limits<qint64>::max()),
-      mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this))
+      mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this)),
+      mSleepDelay(new SleepDelay(this))
 {
     connect(mPowerDevil, &WakeUpPowerDevil::availabilityChanged, this, &WakeUp::update);
     connect(mSystemd, &WakeUpSystemd::availabilityChanged, this, &WakeUp::update);
     connect(mPowerDevil, &WakeUpPowerDevil::woken, this, &WakeUp::onWoken);
+    connect(mPowerDevil, &WakeUpPowerDevil::settled, this, &WakeUp::releaseSleepWhenSettled);
+    connect(mSystemd, &WakeUpSystemd::settled, this, &WakeUp::releaseSleepWhenSettled);
 
     // logind tells every program before and after a sleep. Adding the match rule does not wait
     // for the bus; without a system bus there is simply no signal.
@@ -89,14 +93,28 @@ void WakeUp::onWoken()
     emit checkRequested();
 }
 
-// Timers on the monotonic clock stood still during the sleep; alarms that fell due meanwhile
-// ring now rather than at the next tick, and the wake-up moves on from the one just spent.
+// Before the sleep the wake-up is brought up to date: a lead wake-up that passed while the
+// computer was awake left none for the alarm itself (systemd does not call back), and a sleep
+// begun inside the lead time would sleep through the alarm. After it, timers on the monotonic
+// clock stood still during the sleep; alarms that fell due meanwhile ring now rather than at
+// the next tick, and the wake-up moves on from the one just spent.
 void WakeUp::onPrepareForSleep(bool start)
 {
-    if (start)
-        return;
+    mSleeping = start;
     update();
+    if (start) {
+        releaseSleepWhenSettled();
+        return;
+    }
+    mSleepDelay->take();
     emit checkRequested();
+}
+
+// The sleep waits until the provider has answered what was asked of it.
+void WakeUp::releaseSleepWhenSettled()
+{
+    if (mSleeping && mPowerDevil->isSettled() && mSystemd->isSettled())
+        mSleepDelay->release();
 }
 
 } // namespace dorvell

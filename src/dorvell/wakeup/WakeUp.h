@@ -9,6 +9,7 @@
 
 namespace dorvell {
 
+class SleepDelay;
 class WakeUpPowerDevil;
 class WakeUpSystemd;
 
@@ -26,9 +27,11 @@ qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs);
 // Keeps one wake-up from sleep scheduled for the soonest alarm, through the first way the
 // desktop offers: KDE's power daemon, else a systemd user timer that wakes the system. Where
 // neither is offered nothing happens. It also asks for a check at once when the computer comes
-// back from sleep, or when a wake-up it scheduled arrives. Every call is asynchronous and
-// nothing is polled: it acts on changes of the soonest alarm, services coming and going, and
-// the signals it listens to; only on the way out does it wait (briefly) for its clearing.
+// back from sleep, or when a wake-up it scheduled arrives. Before a sleep it brings the
+// wake-up up to date, holding the sleep back (logind's delay lock) until the provider has
+// answered. Every call is asynchronous and nothing is polled: it acts on changes of the
+// soonest alarm, services coming and going, and the signals it listens to; only on the way out
+// does it wait (briefly) for its clearing.
 class WakeUp : public QObject
 {
     Q_OBJECT
@@ -54,12 +57,16 @@ private slots:
     void update();
     void onWoken();
     void onPrepareForSleep(bool start);
+    void releaseSleepWhenSettled();
 
 private:
     qint64 mSoonest;
     bool mCleared = false;
+    // Between logind's PrepareForSleep(true) and (false).
+    bool mSleeping = false;
     WakeUpPowerDevil *mPowerDevil;
     WakeUpSystemd *mSystemd;
+    SleepDelay *mSleepDelay;
 };
 
 } // namespace dorvell

@@ -124,6 +124,7 @@ void WakeUpPowerDevil::onServiceUnregistered()
     mCookie = 0;
     mPending = nullptr;
     setAvailable(false);
+    emit settled();
 }
 
 void WakeUpPowerDevil::setAvailable(bool available)
@@ -173,6 +174,8 @@ void WakeUpPowerDevil::onScheduled(QDBusPendingCallWatcher *call)
     mScheduled = mPendingMoment;
     mCookie = reply.isError() ? 0 : reply.value();
     sync();
+    if (!mPending)
+        emit settled();
 }
 
 void WakeUpPowerDevil::clearScheduled()

@@ -45,6 +45,8 @@ public:
     void setMoment(qint64 secsSinceEpoch);
     // Clears the scheduled wake-up and waits for the answer, at most about a second.
     void clearNow();
+    // No scheduleWakeup is on its way.
+    bool isSettled() const { return mPending == nullptr; }
 
     static QString callbackPath() { return QStringLiteral("/io/github/dorvell/WakeUp"); }
 
@@ -52,6 +54,8 @@ signals:
     void availabilityChanged();
     // The wake-up scheduled last arrived; the daemon has dropped it.
     void woken();
+    // The daemon answered the last scheduleWakeup, or went.
+    void settled();
 
 private slots:
     void probe();

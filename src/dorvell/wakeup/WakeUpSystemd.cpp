@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
@@ -62,6 +63,25 @@ struct CalendarTimer
     auto fields() { return std::tie(base, calendar); }
     auto fields() const { return std::tie(base, calendar); }
 };
+// One unit as ListUnitsByPatterns lists it, a(ssssssouso); only its name is read here.
+struct UnitInfo
+{
+    QString name, description, loadState, activeState, subState, following;
+    QDBusObjectPath path;
+    uint jobId = 0;
+    QString jobType;
+    QDBusObjectPath jobPath;
+    auto fields()
+    {
+        return std::tie(name, description, loadState, activeState, subState, following, path, jobId,
+                        jobType, jobPath);
+    }
+    auto fields() const
+    {
+        return std::tie(name, description, loadState, activeState, subState, following, path, jobId,
+                        jobType, jobPath);
+    }
+};
 
 template <typename Structure>
 auto operator<<(QDBusArgument &a, const Structure &s) -> decltype(s.fields(), a)
@@ -88,6 +108,7 @@ Q_DECLARE_METATYPE(dorvell::Property)
 Q_DECLARE_METATYPE(dorvell::AuxUnit)
 Q_DECLARE_METATYPE(dorvell::ExecCommand)
 Q_DECLARE_METATYPE(dorvell::CalendarTimer)
+Q_DECLARE_METATYPE(dorvell::UnitInfo)
 
 namespace dorvell {
 
@@ -106,6 +127,8 @@ void registerTypes()
     qDBusRegisterMetaType<QList<ExecCommand>>();
     qDBusRegisterMetaType<CalendarTimer>();
     qDBusRegisterMetaType<QList<CalendarTimer>>();
+    qDBusRegisterMetaType<UnitInfo>();
+    qDBusRegisterMetaType<QList<UnitInfo>>();
     registered = true;
 }
 
@@ -170,6 +193,9 @@ void WakeUpSystemd::onVersion(QDBusPendingCallWatcher *call)
     const QDBusPendingReply<QDBusVariant> reply = *call;
     setAvailable(!reply.isError() &&
                  majorVersion(reply.value().variant().toString()) >= firstVersionWakingSystem);
+    // Scheduling removes the strays as it goes; with nothing to schedule it is done here.
+    if (mAvailable && mScheduled == 0)
+        removeStrays();
 }
 
 void WakeUpSystemd::onServiceUnregistered()
@@ -194,6 +220,7 @@ void WakeUpSystemd::setMoment(qint64 secsSinceEpoch)
         return;
     stopUnit(false);
     mScheduled = secsSinceEpoch;
+    removeStrays();
     if (secsSinceEpoch == 0)
         return;
 
@@ -221,7 +248,47 @@ void WakeUpSystemd::setMoment(qint64 secsSinceEpoch)
     QDBusMessage message = managerCall("StartTransientUnit");
     message << mUnit << QStringLiteral("replace") << QVariant::fromValue(timer)
             << QVariant::fromValue(aux);
-    QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs);
+    ++mStarting;
+    auto *watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &WakeUpSystemd::onStarted);
+}
+
+// Whether the manager took the timer or not, it has answered: nothing more will come of it.
+void WakeUpSystemd::onStarted(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    if (--mStarting == 0)
+        emit settled();
+}
+
+// A program that was killed could not stop its timer, and the manager keeps it until it fires:
+// each would wake the computer once for nothing. Every timer of this settings file but the one
+// wanted now goes; those of other settings files belong to other programs and stay.
+void WakeUpSystemd::removeStrays()
+{
+    QDBusMessage message = managerCall("ListUnitsByPatterns");
+    message << QStringList() << QStringList{mStem + QStringLiteral("-*.timer")};
+    auto *watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &WakeUpSystemd::onUnitsListed);
+}
+
+void WakeUpSystemd::onUnitsListed(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    const QDBusPendingReply<QList<UnitInfo>> reply = *call;
+    if (reply.isError() || !mAvailable)
+        return;
+    // The list may be older than the timer started last, which is the one kept; a timer
+    // started after it is not in it.
+    for (const UnitInfo &unit : reply.value()) {
+        if (unit.name == mUnit || !unit.name.startsWith(mStem + QLatin1Char('-')))
+            continue;
+        QDBusMessage message = managerCall("StopUnit");
+        message << unit.name << QStringLiteral("replace");
+        QDBusConnection::sessionBus().asyncCall(message, callTimeoutMSecs);
+    }
 }
 
 void WakeUpSystemd::stopUnit(bool wait)

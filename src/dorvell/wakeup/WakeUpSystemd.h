@@ -28,6 +28,8 @@ public:
     void setMoment(qint64 secsSinceEpoch);
     // Stops the timer and waits for the answer, at most about a second.
     void clearNow();
+    // No timer is being started.
+    bool isSettled() const { return mStarting == 0; }
 
     // The version the manager reports ("254", "255.4-1-arch", "252 (252.22-1~deb12u1)") as a
     // number; 0 when it does not start with one.
@@ -38,15 +40,20 @@ public:
 
 signals:
     void availabilityChanged();
+    // The manager answered the timers started, or went.
+    void settled();
 
 private slots:
     void probe();
     void onVersion(QDBusPendingCallWatcher *call);
     void onServiceUnregistered();
+    void onUnitsListed(QDBusPendingCallWatcher *call);
+    void onStarted(QDBusPendingCallWatcher *call);
 
 private:
     void setAvailable(bool available);
     void stopUnit(bool wait);
+    void removeStrays();
 
     QDBusServiceWatcher *mWatcher;
     QString mStem;
@@ -54,6 +61,8 @@ private:
     qint64 mScheduled = 0;
     // The timer started last, until it is stopped.
     QString mUnit;
+    // StartTransientUnit calls not answered yet.
+    int mStarting = 0;
 };
 
 } // namespace dorvell

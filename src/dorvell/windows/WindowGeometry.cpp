@@ -94,11 +94,16 @@ QRect availableArea(const QScreen *screen)
 
 // Once the window manager has framed the window, the frame itself must fit the screen's
 // available area, and its title bar must lie on it. The frame guessed before showing may have
-// been too small for that; this sets it right, once, when the real frame is known.
+// been too small for that; this sets it right, once, when the real frame is known. It judges
+// the frame at the place the window was put, not where the window is said to be at that moment:
+// while a window manager frames a window (openbox, on X11), the window is reported for a moment
+// at the screen's corner, inside a frame not yet moved to its place, and "correcting" that
+// would send the window to the corner for good.
 class FrameCheck : public QObject
 {
 public:
-    explicit FrameCheck(QWidget *window) : QObject(window), mWindow(window)
+    explicit FrameCheck(QWidget *window)
+        : QObject(window), mWindow(window), mPosition(window->pos()), mSize(window->size())
     {
         window->installEventFilter(this);
     }
@@ -106,6 +111,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The place may still change between restoring and showing (a ring window steps aside
+        // from those already open); once shown, it is the window manager's to report.
+        if (watched == mWindow && event->type() == QEvent::Show) {
+            mPosition = mWindow->pos();
+            mSize = mWindow->size();
+        }
         if (watched == mWindow &&
             (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
              event->type() == QEvent::Show) &&
@@ -121,7 +132,7 @@ protected:
 private:
     void check()
     {
-        const QRect frame = mWindow->frameGeometry();
+        const QRect frame(mPosition, mSize.grownBy(marginsOf(mWindow)));
         const QRect area = availableArea(screenShowing(frame.topLeft(), frame.size()));
         if (area.isEmpty()) {
             deleteLater();
@@ -129,7 +140,7 @@ private:
         }
         const QSize tooBig = (frame.size() - area.size()).expandedTo(QSize(0, 0));
         if (tooBig.width() > 0 || tooBig.height() > 0)
-            mWindow->resize(mWindow->size() - tooBig);
+            mWindow->resize(mSize - tooBig);
         QPoint position = frame.topLeft();
         if (tooBig.width() > 0)
             position.setX(area.left());
@@ -141,6 +152,9 @@ private:
     }
 
     QWidget *mWindow;
+    // Where and how large the program made the window when it was shown.
+    QPoint mPosition;
+    QSize mSize;
 };
 
 } // namespace
@@ -190,6 +204,36 @@ void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &
     window->move(position);
     if (platformReportsWindowPositions())
         new FrameCheck(window);
+}
+
+void stepAsideFrom(QWidget *window, const QList<const QWidget *> &open)
+{
+    if (open.isEmpty() || !platformReportsWindowPositions())
+        return;
+    // A title bar's height down and to the right leaves the title bar and the left edge of the
+    // window behind in sight.
+    const QMargins frame = expectedFrame(window);
+    const int step = qMax(frame.top(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize outer = window->size().grownBy(frame);
+    const auto taken = [&](const QPoint &at) {
+        for (const QWidget *other : open) {
+            const QPoint apart = other->pos() - at;
+            if (qAbs(apart.x()) < step && qAbs(apart.y()) < step)
+                return true;
+        }
+        return false;
+    };
+    QPoint position = window->pos();
+    const QRect area = availableArea(screenShowing(position, window->size()));
+    // Every open window takes at most one place of each round, and the round starts once more
+    // from the corner: when all of them are taken, the last place tried is as good as any.
+    for (int tries = 2 * open.size() + 1; tries > 0 && taken(position); --tries) {
+        position += QPoint(step, step);
+        if (!area.isEmpty() && (qint64(position.x()) + outer.width() > qint64(area.right()) + 1 ||
+                                qint64(position.y()) + outer.height() > qint64(area.bottom()) + 1))
+            position = area.topLeft();
+    }
+    window->move(position);
 }
 
 bool platformReportsWindowPositions()

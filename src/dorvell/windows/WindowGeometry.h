@@ -5,6 +5,7 @@
 #ifndef DORVELL_WINDOWGEOMETRY_H
 #define DORVELL_WINDOWGEOMETRY_H
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -44,6 +45,14 @@ protected:
 // frame is known only once the window is shown: it is checked again then.
 void restoreWindowGeometry(QWidget *window, QSettings *settings, const QString &sizeKey,
                            const QString &positionKey, const QSize &referenceSize = QSize());
+
+// Moves a window that is about to open, already restored, out of the way of the `open` windows
+// that stand where it would (within a title bar's height): a title bar's height down and to
+// the right at a time, so that each of them keeps its title bar in sight, and back to the
+// top-left corner of the screen's available area where the next step would take its frame past
+// the area's right or bottom edge. Where positions are not known (Wayland) it leaves the window
+// where it is: the compositor places it.
+void stepAsideFrom(QWidget *window, const QList<const QWidget *> &open);
 
 // Stores the window's size and, where the platform reports it, its position.
 void storeWindowGeometry(const QWidget *window, QSettings *settings, const QString &sizeKey,
