@@ -61,6 +61,8 @@ shoot_program() {
         xdotool windowactivate --sync "$ring"
         shoot "$ring" ring.png
     fi
+    # Out of the way: the editor holds only the list, so the ringing window may stand over it.
+    xdotool windowminimize --sync "$ring"
 
     tray_icon_click "$icon" 1 double
     list=$(wait_window 20 "$LIST_TITLE") || fail "no list"
