@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "NonRegularFiles.h"
 #include "Sound.h"
-#include "SpecialFiles.h"
 #include "desktop/Application.h"
 
 #include <QtTest>

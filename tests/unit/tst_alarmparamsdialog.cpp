@@ -7,7 +7,7 @@
 #include "Sound.h"
 
 #include "MockClock.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "TestSupport.h"
 
 #include <QtTest>

@@ -5,10 +5,10 @@
 #include "AlarmManager.h"
 #include "MainWidget.h"
 #include "MockClock.h"
+#include "NonRegularFiles.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
-#include "SpecialFiles.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 

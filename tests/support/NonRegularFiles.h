@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef DORVELL_SPECIALFILES_H
-#define DORVELL_SPECIALFILES_H
+#ifndef DORVELL_NONREGULARFILES_H
+#define DORVELL_NONREGULARFILES_H
 
 #include <QFile>
 #include <QString>
