@@ -22,6 +22,8 @@ packages=(
   xfce4-panel sway wtype qtwayland5 pipewire wireplumber pipewire-pulse python3-dbus
   # waking from sleep: KDE's real power daemon, stand-ins for systemd and logind, gdbus
   powerdevil python3-dbusmock
+  # the audio server's state (is the output muted?) through its own client library
+  libpulse-dev
   # test: GNOME Shell (with the AppIndicator extension) and KDE Plasma on Wayland, with
   # Xwayland for X11 programs; plasmashell's panels come with plasma-desktop, its tray's
   # watcher with kded5
