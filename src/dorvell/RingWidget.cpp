@@ -5,6 +5,7 @@
 #include "RingWidget.h"
 
 #include "MainWidget.h"
+#include "OutputCheck.h"
 #include "SnoozeDialog.h"
 #include "Sound.h"
 #include "Utility.h"
@@ -73,6 +74,16 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
         mRepeatCheck->start(1000);
     }
     mSound->play();
+    // A sound played into a muted or silent output is as unheard as one that failed: that is
+    // said too, once the sound server has answered (the window does not wait for it).
+    if (!mAlarm->fileName().isEmpty()) {
+        auto *check = new OutputCheck(this);
+        connect(check, &OutputCheck::finished, this, [this, check] {
+            if (!mClosed && !check->line().isEmpty())
+                showNote(mSoundOutput, QStringLiteral("soundOutputLabel"), check->line());
+        });
+        check->start();
+    }
 
     runCommand();
 
@@ -125,7 +136,7 @@ void RingWidget::showNote(QLabel *&label, const QString &objectName, const QStri
     label->setToolTip(line);
     label->show();
     QStringList lines;
-    for (const QLabel *note : {mSoundFailure, mNotAnswered}) {
+    for (const QLabel *note : {mSoundFailure, mSoundOutput, mNotAnswered}) {
         if (note)
             lines.append(note->text());
     }

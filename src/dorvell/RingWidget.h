@@ -74,6 +74,8 @@ private:
     int mSnoozeSecs;
     QMenu *mSnoozeMenu;
     QLabel *mSoundFailure = nullptr;
+    // Says when the sound server's output is muted, nearly silent or missing.
+    QLabel *mSoundOutput = nullptr;
     RingNotification *mNotification = nullptr;
     // The snooze dialog while its exec() runs inside snoozeDialog().
     QPointer<SnoozeDialog> mSnoozeDialog;
