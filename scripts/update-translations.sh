@@ -9,7 +9,7 @@
 # with Qt Linguist (`linguist translations/dorvell_de.ts`), and mark them finished.
 #
 #   scripts/update-translations.sh          # every language shipped
-#   scripts/update-translations.sh sv       # start a new language: translations/dorvell_sv.ts
+#   scripts/update-translations.sh et       # start a new language: translations/dorvell_et.ts
 #
 # Not part of the build, which only compiles the .ts files (lrelease through CMake).
 set -euo pipefail

@@ -163,14 +163,23 @@ void LanguageTest::firstShippedLanguageWins_data()
     QTest::newRow("German") << QStringList{"de"} << "Täglich";
     QTest::newRow("Austrian German") << QStringList{"de-AT"} << "Täglich";
     QTest::newRow("unknown, then French") << QStringList{"xx", "fr", "de"} << "Chaque jour";
-    QTest::newRow("not shipped, then Dutch") << QStringList{"sv", "nl"} << "Dagelijks";
+    QTest::newRow("not shipped, then Dutch") << QStringList{"is", "nl"} << "Dagelijks";
     QTest::newRow("English before German") << QStringList{"en-US", "de"} << "Daily";
     QTest::newRow("Brazilian") << QStringList{"pt-BR"} << "Todo dia";
     QTest::newRow("bare Portuguese") << QStringList{"pt"} << "Todo dia";
     QTest::newRow("European Portuguese") << QStringList{"pt-PT"} << "Daily";
     QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN"} << "每天";
-    QTest::newRow("traditional Chinese") << QStringList{"zh-TW"} << "Daily";
+    QTest::newRow("traditional Chinese") << QStringList{"zh-Hant-TW"} << "每天";
     QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "Щодня";
+    QTest::newRow("Arabic") << QStringList{"ar"} << "يوميًا";
+    QTest::newRow("Hebrew") << QStringList{"he-IL"} << "יומי";
+    QTest::newRow("Persian") << QStringList{"fa-IR"} << "روزانه";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "毎日";
+    QTest::newRow("Korean") << QStringList{"ko"} << "매일";
+    QTest::newRow("Turkish") << QStringList{"tr-TR"} << "Günlük";
+    QTest::newRow("Czech") << QStringList{"cs"} << "Denně";
+    QTest::newRow("Swedish") << QStringList{"sv-FI"} << "Dagligen";
+    QTest::newRow("Danish") << QStringList{"da"} << "Dagligt";
     QTest::newRow("C") << QStringList{"C"} << "Daily";
     QTest::newRow("none") << QStringList() << "Daily";
 }

@@ -14,8 +14,9 @@
 
 namespace {
 
-const QStringList shippedLanguages = {"de", "es",    "fr", "it", "nl",
-                                      "pl", "pt_BR", "ru", "uk", "zh_CN"};
+const QStringList shippedLanguages = {"ar", "cs", "da", "de", "es",    "fa",   "fr",
+                                      "he", "it", "ja", "ko", "nl",    "pl",   "pt_BR",
+                                      "ru", "sv", "tr", "uk", "zh_CN", "zh_TW"};
 
 struct Message
 {

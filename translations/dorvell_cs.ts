@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Odpočet</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Jednou</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>Každou minutu</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Každou hodinu</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Denně</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Týdně</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Měsíčně</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Ročně</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1 %2 v %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1 v %2. sekundě</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1 %2. den v měsíci v %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM.</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;nikdy&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>Budík...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Název:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Přípona</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>v tyto dny:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>út</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>st</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>čt</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>pá</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>so</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Přehrát zvuk:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Vybrat zvukový soubor</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Přehrát ukázku zvuku</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Odebrat zvukový soubor</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Opakovat zvuk</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>Spustit příkaz:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Předpona</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>Zobrazit zprávu:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>út</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>st</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>čt</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>pá</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>so</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>ne</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Budíky</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Přidat...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upravit</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Smazat</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>&amp;Odložit o 5 min...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Více...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Odložit</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>Odložit o:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>Spustit za</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>Spustit jednou</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>Spustit v</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>. sekundě každé minuty</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>Spustit v</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>každou hodinu</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>Spustit v</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>každý den</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>Spustit v</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>každý týden</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>dd. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>každý měsíc</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd.MM. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>každý rok</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>Otevřít zvukový soubor...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>Zvukové soubory (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Všechny soubory (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Přehrát jednou</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Opakovat do odpovědi, nejvýše 1 minutu</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Opakovat do odpovědi, nejvýše 5 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Opakovat do odpovědi, nejvýše 10 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Opakovat do odpovědi, nejvýše 15 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Opakovat do odpovědi, nejvýše 30 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Opakovat do odpovědi, nejvýše 60 minut</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Budík v oznamovací oblasti panelu. Své budíky uchovává v souboru dorvell.ini ve složce, ze které je spuštěn.
+Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, místo aby spustil druhý.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Hned otevřít seznam budíků, nejen ikonu v oznamovací oblasti.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Zobrazit budíky</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ukončit</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>Zap.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>Příští spuštění</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Zatím žádné budíky. Stiskněte %1 nebo klávesu + a nastavte první budík.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;zvoní&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;nikdy&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>Budíky nebyly uloženy</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>Budíky nebylo možné zapsat do „%1“. Změny provedené od posledního úspěšného uložení se při ukončení programu ztratí.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>Budíky nebylo možné zapsat do „%1“. Vaše změny zůstávají zachovány a uloží se při příštím zavření tohoto seznamu.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Zobrazit budík</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Odložit o 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>Odložit o 10 minut...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>Odložit o 15 minut...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>Odložit o 30 minut...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>Odložit o 60 minut...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Více...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Zvukový soubor „%1“ nebylo možné přehrát: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Bez odpovědi od %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>a %1 dalších</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>hodnoty %1 v „%2“ nebylo možné přečíst, proto byly vynechány; původní soubor je uchován jako „%3“</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>hodnoty %1 v „%2“ nebylo možné přečíst a soubor nebylo možné bez nich přepsat (%3); nastavení se čte bez nich a změny se do souboru uloží, jakmile ho bude možné přepsat</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>hodnoty %1 v „%2“ nebylo možné přečíst a bez nich nebylo možné zapsat soubor ani jeho kopii (%3; %4); program se spouští bez svého nastavení</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>nebylo možné vytvořit kopii: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>pro kopii není volný název</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>jeho zámek drží jiný program</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>vedle něj nebylo možné vytvořit soubor zámku</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>složku „%1“ nelze určit</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>soubor zámku „%1“ nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>program běžící pro „%1“ neodpovídá (soubor zámku „%2“)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>běhová složka „%1“ chybí nebo do ní nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>nelze naslouchat na „%1“: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: již běží pro „%1“; zobrazuje se jeho seznam budíků.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>nelze zabránit druhému programu nad tímto souborem nastavení: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>zvukový systém neuvedl důvod</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>je to složka, ne soubor</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>je to pojmenovaná roura, zařízení nebo soket, ne obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>není k dispozici zvukový výstup (žádný zvukový server ani zvuková karta)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n hod.</numerusform>
+            <numerusform>%n hod.</numerusform>
+            <numerusform>%n hod.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Další: %1 — %2 %3, za %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Žádný budík není nastaven</translation>
+    </message>
+</context>
+</TS>

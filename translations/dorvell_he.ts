@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>ספירה לאחור</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>פעם אחת</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>כל דקה</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>כל שעה</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>יומי</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>שבועי</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>חודשי</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>שנתי</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1: %2 בשעה %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1 בשנייה %2</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1 בדקה %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1 בשעה %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1 ב־%2 בחודש בשעה %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;אף פעם&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>התראה...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>כללי</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>סוג:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>הגדרות</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>סיומת</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>בימים הבאים:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>ש׳</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>א׳</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>השמעת צליל:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>בחירת קובץ צליל</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>השמעה לדוגמה</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>הסרת קובץ הצליל</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>חזרה על הצליל</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>הרצת פקודה:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>קידומת</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>הצגת הודעה:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>ב׳</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ג׳</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ד׳</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>ה׳</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ו׳</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>ש׳</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>א׳</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>התראות</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;הוספה...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;עריכה</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>הודעה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>&amp;נודניק 5 דקות...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;עוד...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>תיבת דו־שיח</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;נודניק</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>זמן נודניק:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>הפעלה בעוד</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>הפעלה בתאריך</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>הפעלה בשנייה</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>של כל דקה</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>הפעלה בדקה</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>של כל שעה</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>הפעלה בשעה</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>כל יום</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>הפעלה בשעה</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>כל שבוע</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>הפעלה ביום</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>של כל חודש</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>הפעלה בתאריך</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>של כל שנה</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>פתיחת קובץ שמע...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>קובצי שמע (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;כל הקבצים (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>השמעה פעם אחת</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>חזרה עד למענה, דקה אחת לכל היותר</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>חזרה עד למענה, 5 דקות לכל היותר</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>חזרה עד למענה, 10 דקות לכל היותר</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>חזרה עד למענה, 15 דקות לכל היותר</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>חזרה עד למענה, 30 דקות לכל היותר</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>חזרה עד למענה, 60 דקות לכל היותר</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>שעון מעורר במגש המערכת. ההתראות שלו נשמרות בקובץ dorvell.ini בתיקייה שממנה הוא מופעל.
+כשהוא מופעל שוב עבור אותה תיקייה, הוא פותח את הרשימה של התוכנית שכבר פועלת במקום להפעיל תוכנית שנייה.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>לפתוח מיד את רשימת ההתראות, לא רק את הסמל במגש.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;הצגת ההתראות</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>י&amp;ציאה</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>ההתראה הבאה</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>אין עדיין התראות. יש ללחוץ על %1 או על המקש + כדי לקבוע את ההתראה הראשונה.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;מצלצל&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;אף פעם&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 בשעה %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>ההתראות לא נשמרו</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>לא ניתן היה לכתוב את ההתראות אל „%1”. שינויים שנעשו מאז השמירה המוצלחת האחרונה יאבדו עם סגירת התוכנית.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>לא ניתן היה לכתוב את ההתראות אל „%1”. השינויים שלך נשמרים וייכתבו בפעם הבאה שרשימה זו תיסגר.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>הצגת ההתראה</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>נודניק 5 דקות</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>נודניק 10 דקות...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>נודניק 15 דקות...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>נודניק 30 דקות...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>נודניק 60 דקות...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>עוד...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>לא ניתן היה להשמיע את קובץ הצליל „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>לא נענתה מאז %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>ועוד %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>לא ניתן היה לקרוא את הערכים של %1 ב־„%2” והם הושמטו; הקובץ המקורי נשמר בשם „%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>לא ניתן היה לקרוא את הערכים של %1 ב־„%2”, ולא ניתן היה לכתוב את הקובץ מחדש בלעדיהם (%3); ההגדרות נקראות בלעדיהם, והשינויים יישמרו בקובץ ברגע שניתן יהיה לכתוב אותו מחדש</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>לא ניתן היה לקרוא את הערכים של %1 ב־„%2”, ולא ניתן היה לכתוב בלעדיהם לא את הקובץ ולא עותק שלו (%3; %4); התוכנית מופעלת ללא ההגדרות שלה</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>לא ניתן היה ליצור עותק: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>אין שם פנוי לעותק</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>תוכנית אחרת מחזיקה בנעילה שלו</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>לא ניתן היה ליצור קובץ נעילה לצדו</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>לא ניתן לקבוע את התיקייה של „%1”</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>לא ניתן ליצור את קובץ הנעילה „%1”</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>התוכנית שפועלת עבור „%1” אינה מגיבה (קובץ נעילה „%2”)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>תיקיית זמן הריצה „%1” חסרה או שאין הרשאת כתיבה אליה</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>לא ניתן להאזין ב־„%1”: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: כבר פועלת עבור „%1”; רשימת ההתראות שלה מוצגת.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>לא ניתן למנוע מתוכנית שנייה להשתמש בקובץ ההגדרות הזה: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>מערכת הצליל לא מסרה סיבה</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>הקובץ אינו קיים</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>זו תיקייה, לא קובץ</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>זה צינור בעל שם, התקן או שקע, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>אין פלט שמע (אין שרת שמע ואין כרטיס קול)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>יום אחד</numerusform>
+            <numerusform>%n ימים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>שעה אחת</numerusform>
+            <numerusform>%n שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>דקה אחת</numerusform>
+            <numerusform>%n דקות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>הבאה: %1 — %2 %3, בעוד %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>לא נקבעה התראה</translation>
+    </message>
+</context>
+</TS>

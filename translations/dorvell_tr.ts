@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Geri sayım</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Bir kez</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>Dakikalık</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Saatlik</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Haftalık</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Aylık</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Yıllık</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1: %2, saat %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1: %2. saniyede</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1, saat %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1: ayın %2. günü, saat %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;asla&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>Alarm...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Sonek</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>şu günlerde:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Ça</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Pe</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Cu</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Ct</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Pz</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Ses çal:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Ses dosyası seç</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Sesi dinle</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Ses dosyasını kaldır</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Sesi tekrarla</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>Komut çalıştır:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Önek</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>İleti göster:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>Pzt</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Çar</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Cum</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Cmt</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Paz</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmlar</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>İleti</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>5 dakika &amp;ertele...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Daha fazla...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Ertele</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>Erteleme süresi:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>Şu süre sonra çalıştır:</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>Bir kez çalıştır:</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>Her dakikanın</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>saniyesinde</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>Her saat başından</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>sonra</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>her gün</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>her hafta</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>Ayın günü ve saati:</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>dd. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>her ay</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>Gün, ay ve saat:</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>her yıl</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>Ses Dosyası Aç...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>Ses Dosyaları (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Tüm Dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Bir kez çal</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Yanıt gelene kadar tekrarla, en çok 1 dakika</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Yanıt gelene kadar tekrarla, en çok 5 dakika</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Yanıt gelene kadar tekrarla, en çok 10 dakika</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Yanıt gelene kadar tekrarla, en çok 15 dakika</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Yanıt gelene kadar tekrarla, en çok 30 dakika</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Yanıt gelene kadar tekrarla, en çok 60 dakika</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Sistem tepsisinde bir çalar saat. Alarmları, başlatıldığı klasördeki dorvell.ini dosyasında tutulur.
+Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine zaten çalışan programın listesini açar.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Yalnızca tepsi simgesini değil, alarm listesini de hemen aç.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Alarmları göster</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Çık</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>Sonraki Alarm</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Henüz alarm yok. İlk alarmınızı kurmak için %1 ya da + tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;çalıyor&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;asla&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1, saat %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>Alarmlar kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>Alarmlar &quot;%1&quot; dosyasına yazılamadı. Son başarılı kayıttan bu yana yapılan değişiklikler program kapanınca kaybolur.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>Alarmlar &quot;%1&quot; dosyasına yazılamadı. Değişiklikleriniz korunuyor ve bu liste bir sonraki kapatılışında kaydedilecek.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Alarmı göster</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>5 dakika ertele</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>10 dakika ertele...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>15 dakika ertele...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>30 dakika ertele...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>60 dakika ertele...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Daha fazla...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>&quot;%1&quot; ses dosyası çalınamadı: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>%1 saatinden beri yanıt yok</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 tane daha</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>&quot;%2&quot; içindeki %1 değerleri okunamadı ve dışarıda bırakıldı; özgün dosya &quot;%3&quot; olarak saklanıyor</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>&quot;%2&quot; içindeki %1 değerleri okunamadı ve dosya onlarsız yeniden yazılamadı (%3); ayarlar onlarsız okunuyor ve değişiklikler dosya yeniden yazılabildiğinde kaydedilecek</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>&quot;%2&quot; içindeki %1 değerleri okunamadı ve onlarsız ne dosya ne de bir kopyası yazılabildi (%3; %4); program ayarları olmadan başlıyor</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>kopya oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>kopya için boş ad yok</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>kilidini başka bir program tutuyor</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>yanında kilit dosyası oluşturulamadı</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>&quot;%1&quot; klasörü çözümlenemiyor</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>&quot;%1&quot; kilit dosyası oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; için çalışan program yanıt vermiyor (kilit dosyası &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>&quot;%1&quot; çalışma zamanı klasörü yok ya da yazılabilir değil</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; üzerinde dinlenemiyor: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: &quot;%1&quot; için zaten çalışıyor; alarm listesi gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>bu ayar dosyasında ikinci bir programın çalışması önlenemiyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>ses sistemi bir neden bildirmedi</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>dosya yok</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>bu bir klasör, dosya değil</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>bu normal bir dosya değil; adlandırılmış kanal, aygıt ya da soket</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>ses çıkışı yok (ne ses sunucusu ne de ses kartı var)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n sa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n dk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Sonraki: %1 — %2 %3, %4 sonra</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Kurulu alarm yok</translation>
+    </message>
+</context>
+</TS>
