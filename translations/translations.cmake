@@ -14,7 +14,7 @@
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
 set(dorvell_ts_files)
-foreach(language de es fr it nl pl pt_BR ru uk zh_CN)
+foreach(language bg ca de el es fi fr hi hu id it nb nl pl pt_BR ro ru uk vi zh_CN)
   list(APPEND dorvell_ts_files ${CMAKE_CURRENT_LIST_DIR}/dorvell_${language}.ts)
 endforeach()
 qt5_add_translation(dorvell_qm_files ${dorvell_ts_files})

@@ -171,6 +171,11 @@ void LanguageTest::firstShippedLanguageWins_data()
     QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN"} << "每天";
     QTest::newRow("traditional Chinese") << QStringList{"zh-TW"} << "Daily";
     QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "Щодня";
+    QTest::newRow("Norwegian Bokmål") << QStringList{"nb-NO"} << "Daglig";
+    // The older code of the same language; Qt reads it as Bokmål.
+    QTest::newRow("Norwegian") << QStringList{"no"} << "Daglig";
+    QTest::newRow("Romanian of Moldova") << QStringList{"ro-MD"} << "Zilnic";
+    QTest::newRow("Hindi") << QStringList{"hi-IN"} << "प्रतिदिन";
     QTest::newRow("C") << QStringList{"C"} << "Daily";
     QTest::newRow("none") << QStringList() << "Daily";
 }

@@ -14,8 +14,9 @@
 
 namespace {
 
-const QStringList shippedLanguages = {"de", "es",    "fr", "it", "nl",
-                                      "pl", "pt_BR", "ru", "uk", "zh_CN"};
+const QStringList shippedLanguages = {"bg",    "ca", "de", "el", "es", "fi",   "fr",
+                                      "hi",    "hu", "id", "it", "nb", "nl",   "pl",
+                                      "pt_BR", "ro", "ru", "uk", "vi", "zh_CN"};
 
 struct Message
 {
