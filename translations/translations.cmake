@@ -14,7 +14,7 @@
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
 set(dorvell_ts_files)
-foreach(language ar cs da de es fa fr he it ja ko nl pl pt_BR ru sv tr uk zh_CN zh_TW)
+foreach(language ar bg ca cs da de el es fa fi fr he hi hu id it ja ko nb nl pl pt_BR ro ru sv tr uk vi zh_CN zh_TW)
   list(APPEND dorvell_ts_files ${CMAKE_CURRENT_LIST_DIR}/dorvell_${language}.ts)
 endforeach()
 qt5_add_translation(dorvell_qm_files ${dorvell_ts_files})

@@ -180,6 +180,11 @@ void LanguageTest::firstShippedLanguageWins_data()
     QTest::newRow("Czech") << QStringList{"cs"} << "Denně";
     QTest::newRow("Swedish") << QStringList{"sv-FI"} << "Dagligen";
     QTest::newRow("Danish") << QStringList{"da"} << "Dagligt";
+    QTest::newRow("Norwegian Bokmål") << QStringList{"nb-NO"} << "Daglig";
+    // The older code of the same language; Qt reads it as Bokmål.
+    QTest::newRow("Norwegian") << QStringList{"no"} << "Daglig";
+    QTest::newRow("Romanian of Moldova") << QStringList{"ro-MD"} << "Zilnic";
+    QTest::newRow("Hindi") << QStringList{"hi-IN"} << "प्रतिदिन";
     QTest::newRow("C") << QStringList{"C"} << "Daily";
     QTest::newRow("none") << QStringList() << "Daily";
 }

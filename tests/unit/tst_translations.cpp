@@ -14,9 +14,10 @@
 
 namespace {
 
-const QStringList shippedLanguages = {"ar", "cs", "da", "de", "es",    "fa",   "fr",
-                                      "he", "it", "ja", "ko", "nl",    "pl",   "pt_BR",
-                                      "ru", "sv", "tr", "uk", "zh_CN", "zh_TW"};
+const QStringList shippedLanguages = {"ar", "bg", "ca", "cs", "da",    "de",    "el", "es",
+                                      "fa", "fi", "fr", "he", "hi",    "hu",    "id", "it",
+                                      "ja", "ko", "nb", "nl", "pl",    "pt_BR", "ro", "ru",
+                                      "sv", "tr", "uk", "vi", "zh_CN", "zh_TW"};
 
 struct Message
 {

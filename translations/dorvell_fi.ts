@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Ajastin</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Kerran</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>Minuutin välein</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Tunnin välein</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Päivittäin</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Viikoittain</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Kuukausittain</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Vuosittain</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1 %2 klo %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>d.M.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1 sekunnin %2 kohdalla</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1 kohdassa %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1 klo %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1 kuun %2. päivänä klo %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>d.M.</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;ei koskaan&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>Herätys...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Yleiset</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tyyppi:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nimi:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Jälkiliite</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>seuraavina päivinä:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ke</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>pe</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Soita ääni:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Valitse äänitiedosto</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Kuuntele ääni</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Poista äänitiedosto</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Soita ääntä uudelleen</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>Suorita komento:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Etuliite</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>Näytä viesti:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ke</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>pe</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>su</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Herätykset</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Lisää...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Muokkaa</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>&amp;Torkku 5 min...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Lisää...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Valintaikkuna</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Torkku</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>Torkun pituus:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>Soi, kun on kulunut</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>Soi kerran</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>d.M.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>Soi sekunnin</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>kohdalla joka minuutti</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>Soi kohdassa</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>joka tunti</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>Soi klo</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>joka päivä</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>Soi klo</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>joka viikko</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>Soi</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>d. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>joka kuukausi</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>Soi</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>d.M. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>joka vuosi</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>Avaa äänitiedosto...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>Äänitiedostot (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Kaikki tiedostot (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Soita kerran</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Toista, kunnes vastataan, enintään 1 minuutti</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Toista, kunnes vastataan, enintään 5 minuuttia</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Toista, kunnes vastataan, enintään 10 minuuttia</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Toista, kunnes vastataan, enintään 15 minuuttia</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Toista, kunnes vastataan, enintään 30 minuuttia</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Toista, kunnes vastataan, enintään 60 minuuttia</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Herätyskello ilmoitusalueella. Sen herätykset tallennetaan tiedostoon dorvell.ini siihen kansioon, josta se käynnistetään.
+Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olevan ohjelman luettelon eikä käynnistä toista.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Avaa herätysluettelo heti, ei vain ilmoitusalueen kuvaketta.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Näytä herätykset</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>Seuraava herätys</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Ei vielä herätyksiä. Aseta ensimmäinen herätys painamalla ”%1” tai +-näppäintä.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;soi&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;ei koskaan&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 klo %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>d.M.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>Herätyksiä ei tallennettu</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>Herätyksiä ei voitu kirjoittaa tiedostoon ”%1”. Viimeisimmän onnistuneen tallennuksen jälkeen tehdyt muutokset menetetään, kun ohjelma sulkeutuu.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>Herätyksiä ei voitu kirjoittaa tiedostoon ”%1”. Muutoksesi säilyvät, ja ne tallennetaan, kun tämä luettelo suljetaan seuraavan kerran.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Näytä herätys</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Torkku 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>Torkku 10 minuuttia...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>Torkku 15 minuuttia...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>Torkku 30 minuuttia...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>Torkku 60 minuuttia...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Lisää...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Äänitiedostoa ”%1” ei voitu soittaa: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Vastaamatta klo %1 lähtien</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 muuta</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>avainten %1 arvoja tiedostossa ”%2” ei voitu lukea, joten ne jätettiin pois; alkuperäinen tiedosto on tallessa nimellä ”%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>avainten %1 arvoja tiedostossa ”%2” ei voitu lukea, eikä tiedostoa voitu kirjoittaa uudelleen ilman niitä (%3); asetukset luetaan ilman niitä, ja muutokset tallennetaan tiedostoon heti, kun sen voi kirjoittaa uudelleen</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>avainten %1 arvoja tiedostossa ”%2” ei voitu lukea, eikä tiedostoa tai sen kopiota voitu kirjoittaa ilman niitä (%3; %4); ohjelma käynnistyy ilman asetuksiaan</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>kopiota ei voitu tehdä: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>kopiolle ei ole vapaata nimeä</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>sen lukko on toisen ohjelman hallussa</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>sen viereen ei voitu luoda lukkotiedostoa</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>tiedoston ”%1” kansiota ei voi selvittää</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>lukkotiedostoa ”%1” ei voi luoda</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>tiedostolle ”%1” käynnissä oleva ohjelma ei vastaa (lukkotiedosto ”%2”)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>ajonaikainen kansio ”%1” puuttuu, tai siihen ei voi kirjoittaa</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>osoitteessa ”%1” ei voi kuunnella: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: on jo käynnissä tiedostolle ”%1”; sen herätysluettelo näytetään.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>toista ohjelmaa ei voi estää käyttämästä tätä asetustiedostoa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>äänijärjestelmä ei kertonut syytä</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>tiedostoa ei ole olemassa</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>se on kansio eikä tiedosto</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>se on nimetty putki, laite tai pistoke eikä tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>äänilähtöä ei ole (ei äänipalvelinta eikä äänikorttia)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n pv</numerusform>
+            <numerusform>%n pv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n t</numerusform>
+            <numerusform>%n t</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Seuraava: %1 — %2 %3, %4 kuluttua</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Ei asetettuja herätyksiä</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>उलटी गिनती</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>एक बार</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>हर मिनट</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>हर घंटे</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>प्रतिदिन</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>साप्ताहिक</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>मासिक</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>वार्षिक</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1, %2 को %3 बजे</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd/MM/yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1, %2वें सेकंड पर</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1, %2 पर</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1, %2 बजे</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1, महीने की %2 तारीख को %3 बजे</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd/MM</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;कभी नहीं&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>अलार्म...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>प्रकार:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>प्रत्यय</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>इन दिनों में:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>सो</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>मं</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>बु</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>गु</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>शु</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>श</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>र</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>ध्वनि बजाएँ:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>ध्वनि फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>ध्वनि सुनें</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>ध्वनि फ़ाइल हटाएँ</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>ध्वनि दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>कमांड चलाएँ:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>उपसर्ग</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>संदेश दिखाएँ:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>सोम</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>मंगल</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>गुरु</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>शनि</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>रवि</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>अलार्म</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>जोड़ें(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>संपादित करें(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>मिटाएँ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>बंद करें(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>बंद करें(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>5 मिनट स्नूज़ करें(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>और(&amp;M)...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>संवाद</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>स्नूज़(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>स्नूज़ अवधि:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>इतनी देर बाद बजाएँ</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>एक बार बजाएँ</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>हर मिनट के सेकंड</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>पर बजाएँ</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>हर घंटे</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>पर बजाएँ</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>हर दिन</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>बजे बजाएँ</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>हर सप्ताह</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>बजे बजाएँ</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>हर महीने</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>को बजाएँ</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>हर साल</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd/MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>को बजाएँ</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>ऑडियो फ़ाइल खोलें...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>ऑडियो फ़ाइलें (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;सभी फ़ाइलें (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>एक बार बजाएँ</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 1 मिनट</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 5 मिनट</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 10 मिनट</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 15 मिनट</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 30 मिनट</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 60 मिनट</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>सिस्टम ट्रे में एक अलार्म घड़ी। इसके अलार्म उसी फ़ोल्डर की dorvell.ini में रखे जाते हैं जहाँ से इसे शुरू किया जाता है।
+उसी फ़ोल्डर के लिए दोबारा शुरू करने पर यह दूसरा प्रोग्राम शुरू करने के बजाय पहले से चल रहे प्रोग्राम की सूची खोलता है।</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>अलार्म सूची तुरंत खोलें, केवल आइकन नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>अलार्म दिखाएँ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>बाहर निकलें(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>अगला अलार्म</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>अभी कोई अलार्म नहीं है। पहला अलार्म लगाने के लिए “%1” या + कुंजी दबाएँ।</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;बज रहा है&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;कभी नहीं&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1, %2 बजे</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd/MM/yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>अलार्म सहेजे नहीं गए</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>अलार्म “%1” में नहीं लिखे जा सके। पिछली बार सफलतापूर्वक सहेजने के बाद किए गए बदलाव प्रोग्राम बंद होने पर खो जाएँगे।</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>अलार्म “%1” में नहीं लिखे जा सके। आपके बदलाव रखे गए हैं और अगली बार यह सूची बंद होने पर सहेजे जाएँगे।</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>अलार्म दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>5 मिनट स्नूज़ करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>10 मिनट स्नूज़ करें...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>15 मिनट स्नूज़ करें...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>30 मिनट स्नूज़ करें...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>60 मिनट स्नूज़ करें...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>और...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>ध्वनि फ़ाइल “%1” नहीं बजाई जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>%1 से कोई उत्तर नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 और</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>“%2” में %1 के मान पढ़े नहीं जा सके और छोड़ दिए गए; मूल फ़ाइल “%3” नाम से रखी गई है</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>“%2” में %1 के मान पढ़े नहीं जा सके, और उनके बिना फ़ाइल दोबारा नहीं लिखी जा सकी (%3); सेटिंग्स उनके बिना पढ़ी जाती हैं, और फ़ाइल दोबारा लिखी जा सकते ही बदलाव उसमें सहेजे जाएँगे</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>“%2” में %1 के मान पढ़े नहीं जा सके, और उनके बिना न फ़ाइल लिखी जा सकी, न कोई प्रति (%3; %4); प्रोग्राम अपनी सेटिंग्स के बिना शुरू होता है</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>कोई प्रति नहीं बनाई जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>प्रति के लिए कोई खाली नाम नहीं</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>किसी दूसरे प्रोग्राम ने इसका लॉक ले रखा है</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>इसके बगल में लॉक फ़ाइल नहीं बनाई जा सकी</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>“%1” का फ़ोल्डर निर्धारित नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>लॉक फ़ाइल “%1” नहीं बनाई जा सकती</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>“%1” के लिए चल रहा प्रोग्राम उत्तर नहीं दे रहा (लॉक फ़ाइल “%2”)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>रनटाइम फ़ोल्डर “%1” मौजूद नहीं है या उसमें लिखा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>“%1” पर सुना नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: “%1” के लिए पहले से चल रहा है; उसकी अलार्म सूची दिखाई गई है।</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>इस सेटिंग्स फ़ाइल पर दूसरे प्रोग्राम को रोका नहीं जा सकता: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>ध्वनि सिस्टम ने कोई कारण नहीं बताया</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>यह एक फ़ोल्डर है, फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>यह एक नेम्ड पाइप, डिवाइस या सॉकेट है, सामान्य फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>कोई ऑडियो आउटपुट नहीं है (न साउंड सर्वर, न साउंड कार्ड)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n दिन</numerusform>
+            <numerusform>%n दिन</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n घंटा</numerusform>
+            <numerusform>%n घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n मिनट</numerusform>
+            <numerusform>%n मिनट</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>अगला: %1 — %2 %3, %4 में</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>कोई अलार्म नहीं लगा है</translation>
+    </message>
+</context>
+</TS>

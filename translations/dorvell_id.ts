@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Hitung mundur</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Sekali</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>Setiap menit</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Setiap jam</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Harian</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Mingguan</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Bulanan</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Tahunan</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1, %2 pukul %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd/MM/yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1 pada detik %2</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1 pada menit %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1 pukul %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1 tanggal %2 pukul %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd/MM</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;tidak pernah&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>Alarm...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Jenis:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nama:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Akhiran</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>pada hari berikut:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Sen</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Rab</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Kam</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Jum</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Putar suara:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Pilih berkas suara</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Dengarkan suara</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Kosongkan berkas suara</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Ulangi suara</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>Jalankan perintah:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Awalan</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>Tampilkan pesan:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>Sen</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Rab</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Kam</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Jum</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Tambah...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Sunting</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Hapus</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>T&amp;utup</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>Pesan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>T&amp;unda 5 menit...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Lainnya...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Tunda</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>Waktu tunda:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>Bunyikan setelah</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>Bunyikan sekali pada</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>Bunyikan pada detik</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>setiap menit</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>Bunyikan pada menit</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>setiap jam</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>Bunyikan pukul</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>setiap hari</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>Bunyikan pukul</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>setiap minggu</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>Bunyikan tanggal</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>setiap bulan</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>Bunyikan pada</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd/MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>setiap tahun</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>Buka berkas audio...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>Berkas audio (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Semua berkas (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Putar sekali</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Ulangi sampai dijawab, paling lama 1 menit</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Ulangi sampai dijawab, paling lama 5 menit</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Ulangi sampai dijawab, paling lama 10 menit</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Ulangi sampai dijawab, paling lama 15 menit</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Ulangi sampai dijawab, paling lama 30 menit</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Ulangi sampai dijawab, paling lama 60 menit</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Jam alarm di baki sistem. Alarmnya disimpan di dorvell.ini dalam folder tempat program dijalankan.
+Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik program yang sudah berjalan alih-alih menjalankan program kedua.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Langsung buka daftar alarm, bukan hanya ikonnya.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Tampilkan alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Keluar</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>Bunyi berikutnya</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Belum ada alarm. Tekan “%1” atau tombol + untuk memasang alarm pertama Anda.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;berbunyi&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;tidak pernah&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 pukul %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd/MM/yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>Alarm tidak tersimpan</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>Alarm tidak dapat ditulis ke “%1”. Perubahan sejak penyimpanan terakhir yang berhasil akan hilang saat program berakhir.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>Alarm tidak dapat ditulis ke “%1”. Perubahan Anda tetap dipertahankan dan akan disimpan saat daftar ini ditutup lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Tampilkan alarm</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Tunda 5 menit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>Tunda 10 menit...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>Tunda 15 menit...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>Tunda 30 menit...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>Tunda 60 menit...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Lainnya...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Berkas suara “%1” tidak dapat diputar: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Tidak dijawab sejak %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 lainnya</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>nilai %1 di “%2” tidak dapat dibaca dan dihilangkan; berkas asli disimpan sebagai “%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>nilai %1 di “%2” tidak dapat dibaca, dan berkas tidak dapat ditulis ulang tanpa nilai tersebut (%3); pengaturan dibaca tanpa nilai tersebut, dan perubahan disimpan ke berkas begitu berkas dapat ditulis ulang</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>nilai %1 di “%2” tidak dapat dibaca, dan tanpa nilai tersebut baik berkas maupun salinannya tidak dapat ditulis (%3; %4); program dimulai tanpa pengaturannya</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>salinan tidak dapat dibuat: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>tidak ada nama bebas untuk salinan</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>program lain memegang kuncinya</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>berkas kunci tidak dapat dibuat di sebelahnya</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>folder dari “%1” tidak dapat ditentukan</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>berkas kunci “%1” tidak dapat dibuat</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>program yang berjalan untuk “%1” tidak menjawab (berkas kunci “%2”)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>folder runtime “%1” tidak ada atau tidak dapat ditulisi</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>tidak dapat mendengarkan pada “%1”: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: sudah berjalan untuk “%1”; daftar alarmnya ditampilkan.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>tidak dapat mencegah program kedua memakai berkas pengaturan ini: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>sistem suara tidak memberi alasan</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>berkas tidak ada</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ini adalah folder, bukan berkas</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>ini adalah pipa bernama, perangkat, atau soket, bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>tidak ada keluaran audio (tidak ada server suara maupun kartu suara)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n mnt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Berikutnya: %1 — %2 %3, dalam %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Tidak ada alarm terpasang</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Nedtelling</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Én gang</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>Hvert minutt</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>Hver time</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1 %2 kl. %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1 ved sekund %2</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1 ved %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1 kl. %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1 den %2. i måneden kl. %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM.</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;aldri&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>Alarm...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffiks</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>på følgende dager:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>lø</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>sø</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Spill av lyd:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Velg lydfil</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Lytt til lyden</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Fjern lydfil</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Gjenta lyden</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>Kjør kommando:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefiks</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>Vis melding:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>man</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>tir</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ons</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>tor</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>fre</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>lør</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>søn</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmer</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Legg til...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Lu&amp;kk</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>&amp;Slumre 5 min...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Mer...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Slumre</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>Slumretid:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>Ring om</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>Ring én gang</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>Ring ved sekund</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>hvert minutt</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>Ring ved</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>hver time</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>Ring kl.</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>hver dag</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>Ring kl.</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>hver uke</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>Ring den</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>d. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>hver måned</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>Ring den</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd.MM. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>hvert år</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>Åpne lydfil...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>Lydfiler (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Spill av én gang</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Gjenta til den besvares, høyst 1 minutt</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Gjenta til den besvares, høyst 5 minutter</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Gjenta til den besvares, høyst 10 minutter</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Gjenta til den besvares, høyst 15 minutter</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Gjenta til den besvares, høyst 30 minutter</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Gjenta til den besvares, høyst 60 minutter</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>En vekkerklokke i systemkurven. Alarmene lagres i dorvell.ini i mappen den startes fra.
+Startes den på nytt for samme mappe, åpner den listen til programmet som allerede kjører, i stedet for å starte et nytt.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Åpne alarmlisten med én gang, ikke bare ikonet.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Vis alarmer</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>Neste alarm</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Ingen alarmer ennå. Trykk «%1» eller +-tasten for å stille inn den første alarmen.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;ringer&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;aldri&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 kl. %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>Alarmene ble ikke lagret</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>Alarmene kunne ikke skrives til «%1». Endringer gjort siden siste vellykkede lagring går tapt når programmet avsluttes.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>Alarmene kunne ikke skrives til «%1». Endringene dine beholdes og lagres neste gang denne listen lukkes.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Vis alarmen</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Slumre 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>Slumre 10 minutter...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>Slumre 15 minutter...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>Slumre 30 minutter...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>Slumre 60 minutter...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mer...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Lydfilen «%1» kunne ikke spilles av: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Ikke besvart siden %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 til</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>verdiene for %1 i «%2» kunne ikke leses og ble utelatt; originalfilen er tatt vare på som «%3»</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>verdiene for %1 i «%2» kunne ikke leses, og filen kunne ikke skrives på nytt uten dem (%3); innstillingene leses uten dem, og endringer lagres i filen så snart den kan skrives på nytt</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>verdiene for %1 i «%2» kunne ikke leses, og verken filen eller en kopi kunne skrives uten dem (%3; %4); programmet starter uten innstillingene sine</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>ingen kopi kunne lages: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>ingen ledig navn for en kopi</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>et annet program holder låsen på den</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>ingen låsefil kunne lages ved siden av den</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>mappen til «%1» kan ikke fastslås</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>låsefilen «%1» kan ikke lages</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>programmet som kjører for «%1», svarer ikke (låsefil «%2»)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>kjøretidsmappen «%1» mangler eller er ikke skrivbar</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>kan ikke lytte på «%1»: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: kjører allerede for «%1»; alarmlisten vises.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>kan ikke hindre et andre program i å bruke denne innstillingsfilen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>lydsystemet oppga ingen grunn</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>det er en mappe, ikke en fil</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>det er et navngitt rør, en enhet eller en sokkel, ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>det finnes ingen lydutgang (verken lydtjener eller lydkort)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dager</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n t</numerusform>
+            <numerusform>%n t</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Neste: %1 — %2 %3, om %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Ingen alarm stilt inn</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro">
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Numărătoare inversă</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>O dată</translation>
+    </message>
+    <message>
+        <source>Minutely</source>
+        <translation>La fiecare minut</translation>
+    </message>
+    <message>
+        <source>Hourly</source>
+        <translation>La fiecare oră</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Zilnic</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Săptămânal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Lunar</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>%1 on %2 at %3</source>
+        <translation>%1, %2, la %3</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ONCE</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2 seconds</source>
+        <translation>%1, la secunda %2</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>%1, la minutul %2</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>%1, la %2</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1 on %2 day of the month at %3</source>
+        <translation>%1, pe %2 ale lunii, la %3</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>dd.MM</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;niciodată&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmParamsDialog</name>
+    <message>
+        <source>Alarm...</source>
+        <translation>Alarmă...</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nume:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Sufix</translation>
+    </message>
+    <message>
+        <source>on the following days:</source>
+        <translation>în zilele următoare:</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jo</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sâ</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Redă sunetul:</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Alege fișierul de sunet</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Preview sound</source>
+        <translation>Ascultă sunetul</translation>
+    </message>
+    <message>
+        <source>Clear sound file</source>
+        <translation>Elimină fișierul de sunet</translation>
+    </message>
+    <message>
+        <source>Repeat the sound</source>
+        <translation>Repetă sunetul</translation>
+    </message>
+    <message>
+        <source>Run command:</source>
+        <translation>Rulează comanda:</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Show message:</source>
+        <translation>Afișează mesajul:</translation>
+    </message>
+</context>
+<context>
+    <name>DayNames</name>
+    <message>
+        <source>Mon</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jo</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sâ</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Du</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Dorvell v%1</source>
+        <translation>Dorvell v%1</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Adaugă...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifică</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Ș&amp;terge</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>În&amp;chide</translation>
+    </message>
+</context>
+<context>
+    <name>RingWidget</name>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>În&amp;chide</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze 5 mins...</source>
+        <translation>&amp;Amână 5 min...</translation>
+    </message>
+    <message>
+        <source>&amp;More...</source>
+        <translation>&amp;Mai multe...</translation>
+    </message>
+</context>
+<context>
+    <name>SnoozeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Amână</translation>
+    </message>
+    <message>
+        <source>Snooze time:</source>
+        <translation>Amână cu:</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmParamsDialog</name>
+    <message>
+        <source>Run after</source>
+        <translation>Sună după</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_COUNTDOWN</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run once at</source>
+        <translation>Sună o dată pe</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MINUTELY</comment>
+        <translation>Sună la secunda</translation>
+    </message>
+    <message>
+        <source>ss</source>
+        <translation>ss</translation>
+    </message>
+    <message>
+        <source>seconds every minute</source>
+        <translation>din fiecare minut</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_HOURLY</comment>
+        <translation>Sună la</translation>
+    </message>
+    <message>
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>în fiecare oră</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>Sună la</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_DAYLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>în fiecare zi</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>Sună la</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <comment>ALARM_WEEKLY</comment>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>în fiecare săptămână</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_MONTHLY</comment>
+        <translation>Sună pe</translation>
+    </message>
+    <message>
+        <source>dd hh:mm:ss</source>
+        <translation>dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>în fiecare lună</translation>
+    </message>
+    <message>
+        <source>Run at</source>
+        <comment>ALARM_ANNUALLY</comment>
+        <translation>Sună pe</translation>
+    </message>
+    <message>
+        <source>dd.MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>în fiecare an</translation>
+    </message>
+    <message>
+        <source>Open Audio File...</source>
+        <translation>Deschide un fișier audio...</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;All Files (*.*)</source>
+        <translation>Fișiere audio (*.wav *.mp3 *.flac *.ape *.wv *.ogg);;Toate fișierele (*.*)</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Redă o dată</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 1 minute</source>
+        <translation>Repetă până la răspuns, cel mult 1 minut</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 5 minutes</source>
+        <translation>Repetă până la răspuns, cel mult 5 minute</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 10 minutes</source>
+        <translation>Repetă până la răspuns, cel mult 10 minute</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 15 minutes</source>
+        <translation>Repetă până la răspuns, cel mult 15 minute</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 30 minutes</source>
+        <translation>Repetă până la răspuns, cel mult 30 de minute</translation>
+    </message>
+    <message>
+        <source>Repeat until answered, up to 60 minutes</source>
+        <translation>Repetă până la răspuns, cel mult 60 de minute</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandLine</name>
+    <message>
+        <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
+Started again for the same folder, it opens the list of the program already running instead of starting a second one.</source>
+        <translation>Un ceas deșteptător în zona de notificare. Alarmele sale sunt păstrate în dorvell.ini, în dosarul din care este pornit.
+Pornit din nou pentru același dosar, deschide lista programului care rulează deja, în loc să pornească un al doilea.</translation>
+    </message>
+    <message>
+        <source>Open the alarm list at once, not only the tray icon.</source>
+        <translation>Deschide imediat lista de alarme, nu doar pictograma.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Daemon</name>
+    <message>
+        <source>dorvell</source>
+        <translation>dorvell</translation>
+    </message>
+    <message>
+        <source>&amp;Show alarms</source>
+        <translation>&amp;Arată alarmele</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ieșire</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::MainWidget</name>
+    <message>
+        <source>On</source>
+        <translation>Activă</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Next Run</source>
+        <translation>Următoarea alarmă</translation>
+    </message>
+    <message>
+        <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
+        <translation>Nicio alarmă încă. Apăsați „%1” sau tasta + pentru a seta prima alarmă.</translation>
+    </message>
+    <message>
+        <source>&lt;running&gt;</source>
+        <translation>&lt;sună&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;never&gt;</source>
+        <translation>&lt;niciodată&gt;</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1, la %2</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Alarms not saved</source>
+        <translation>Alarmele nu au fost salvate</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Changes made since the last successful save are lost when the program ends.</source>
+        <translation>Alarmele nu au putut fi scrise în „%1”. Modificările făcute după ultima salvare reușită se pierd la închiderea programului.</translation>
+    </message>
+    <message>
+        <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
+        <translation>Alarmele nu au putut fi scrise în „%1”. Modificările sunt păstrate și vor fi salvate data viitoare când se închide această listă.</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingNotification</name>
+    <message>
+        <source>Show the alarm</source>
+        <translation>Arată alarma</translation>
+    </message>
+    <message>
+        <source>Snooze 5 mins</source>
+        <translation>Amână 5 min</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::RingWidget</name>
+    <message>
+        <source>Snooze 10 minutes...</source>
+        <translation>Amână 10 minute...</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes...</source>
+        <translation>Amână 15 minute...</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes...</source>
+        <translation>Amână 30 de minute...</translation>
+    </message>
+    <message>
+        <source>Snooze 60 minutes...</source>
+        <translation>Amână 60 de minute...</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mai multe...</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; could not be played: %2</source>
+        <translation>Fișierul de sunet „%1” nu a putut fi redat: %2</translation>
+    </message>
+    <message>
+        <source>Not answered since %1</source>
+        <translation>Fără răspuns de la %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SettingsFile</name>
+    <message>
+        <source>%1 more</source>
+        <translation>încă %1</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read and were left out; the original file is kept as &quot;%3&quot;</source>
+        <translation>valorile pentru %1 din „%2” nu au putut fi citite și au fost omise; fișierul original este păstrat ca „%3”</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); the settings are read without them, and changes are saved to the file once it can be rewritten</source>
+        <translation>valorile pentru %1 din „%2” nu au putut fi citite, iar fișierul nu a putut fi rescris fără ele (%3); setările sunt citite fără ele, iar modificările vor fi salvate în fișier imediat ce acesta poate fi rescris</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and neither the file nor a copy could be written without them (%3; %4); the program starts without its settings</source>
+        <translation>valorile pentru %1 din „%2” nu au putut fi citite și fără ele nu au putut fi scrise nici fișierul, nici o copie (%3; %4); programul pornește fără setările sale</translation>
+    </message>
+    <message>
+        <source>no copy could be made: %1</source>
+        <translation>nu s-a putut face o copie: %1</translation>
+    </message>
+    <message>
+        <source>no free name for a copy</source>
+        <translation>niciun nume liber pentru o copie</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>alt program îi deține blocarea</translation>
+    </message>
+    <message>
+        <source>no lock file could be made beside it</source>
+        <translation>nu s-a putut crea un fișier de blocare alături</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::SingleInstance</name>
+    <message>
+        <source>the folder of &quot;%1&quot; cannot be resolved</source>
+        <translation>dosarul lui „%1” nu poate fi determinat</translation>
+    </message>
+    <message>
+        <source>the lock file &quot;%1&quot; cannot be made</source>
+        <translation>fișierul de blocare „%1” nu poate fi creat</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; does not answer (lock file &quot;%2&quot;)</source>
+        <translation>programul care rulează pentru „%1” nu răspunde (fișier de blocare „%2”)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is missing or not writable</source>
+        <translation>dosarul de execuție „%1” lipsește sau nu poate fi scris</translation>
+    </message>
+    <message>
+        <source>cannot listen on &quot;%1&quot;: %2</source>
+        <translation>nu se poate asculta pe „%1”: %2</translation>
+    </message>
+    <message>
+        <source>dorvell: already running for &quot;%1&quot;; its alarm list is shown.</source>
+        <translation>dorvell: rulează deja pentru „%1”; lista sa de alarme este afișată.</translation>
+    </message>
+    <message>
+        <source>cannot guard against a second program on this settings file: %1</source>
+        <translation>nu se poate împiedica un al doilea program să folosească acest fișier de setări: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::Sound</name>
+    <message>
+        <source>the sound system gave no reason</source>
+        <translation>sistemul de sunet nu a dat niciun motiv</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>fișierul nu există</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>este un dosar, nu un fișier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a regular file</source>
+        <translation>este un canal cu nume, un dispozitiv sau un socket, nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>there is no audio output (no sound server and no sound card)</source>
+        <translation>nu există nicio ieșire audio (niciun server de sunet și nicio placă de sunet)</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::TrayToolTip</name>
+    <message numerus="yes">
+        <source>%n d</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%n zi</numerusform>
+            <numerusform>%n zile</numerusform>
+            <numerusform>%n de zile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next: %1 — %2 %3, in %4</source>
+        <translation>Următoarea: %1 — %2 %3, peste %4</translation>
+    </message>
+    <message>
+        <source>No alarm set</source>
+        <translation>Nicio alarmă setată</translation>
+    </message>
+</context>
+</TS>
