@@ -68,6 +68,9 @@ public:
     QString commandLine() const { return mCommandLine; }
     // How long the sound repeats while the ring goes unanswered, in minutes; 0 plays it once.
     int repeatMinutes() const { return mRepeatMinutes; }
+    // How late a ring may come before it is only reported as missed, in minutes; 0 rings
+    // however late.
+    int lateLimitMinutes() const { return mLateLimitMinutes; }
     bool isChanged() const { return mChanged; }
     bool isRunning() const { return mRunning; }
     // The next run as a local date-time. A pass of updateNextRunAt() keeps the moment it found
@@ -133,6 +136,11 @@ public:
     {
         mChanged = true;
         mRepeatMinutes = qBound(0, minutes, 60);
+    }
+    void setLateLimitMinutes(int minutes)
+    {
+        mChanged = true;
+        mLateLimitMinutes = qMax(0, minutes);
     }
 
     void setChanged(bool changed) { mChanged = changed; }
@@ -210,6 +218,7 @@ private:
     QString mFileName;
     QString mCommandLine;
     int mRepeatMinutes = 0;
+    int mLateLimitMinutes = 0;
     bool mChanged;
     bool mRunning;
     // The next run: mNextRun when made; until then (see nextRun()) the wall time of the moment

@@ -168,6 +168,9 @@ private:
         // Written by later versions only: a file without it plays the sound once.
         alarm->setRepeatMinutes(
             mSettings->value(group + QLatin1String("/repeat_sound_minutes"), 0).toInt());
+        // The same: a file without it rings however late.
+        alarm->setLateLimitMinutes(
+            mSettings->value(group + QLatin1String("/late_limit_minutes"), 0).toInt());
         alarm->setChanged(false);
         return alarm;
     }
@@ -244,6 +247,9 @@ private:
             // keys every version reads, and nothing more.
             qMakePair(group + QLatin1String("/repeat_sound_minutes"),
                       alarm.repeatMinutes() > 0 ? QVariant(alarm.repeatMinutes()) : QVariant()),
+            qMakePair(group + QLatin1String("/late_limit_minutes"),
+                      alarm.lateLimitMinutes() > 0 ? QVariant(alarm.lateLimitMinutes())
+                                                   : QVariant()),
         };
     }
 

@@ -109,6 +109,7 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
 
     mUi->commandBox->addItem(QStringLiteral("loginctl lock-session"));
     mUi->commandBox->setEditText(mAlarm->commandLine());
+    fillLateLimitBox();
 
     // After the type set-up, which may have reset the value for a countdown; any room it made
     // for every day was made on that value.
@@ -268,6 +269,7 @@ void AlarmParamsDialog::accept()
     mAlarm->setName(mUi->nameEdit->text());
     mAlarm->setCommandLine(mUi->commandBox->currentText());
     mAlarm->setRepeatMinutes(mUi->repeatBox->currentData().toInt());
+    mAlarm->setLateLimitMinutes(mUi->lateLimitBox->currentData().toInt());
     // All seven days, also while the weekday row is hidden.
     for (int i = 0; i < 7; ++i)
         mAlarm->setWeekDay(i, mWeekButtons[i]->isChecked());
@@ -297,6 +299,28 @@ void AlarmParamsDialog::fillRepeatBox()
     box->addItem(tr("Repeat until answered, up to 60 minutes"), 60);
     // A length written by hand between two offered ones shows as the next longer.
     const int minutes = mAlarm->repeatMinutes();
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i).toInt() >= minutes) {
+            box->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+// However late, as alarms always rang, or not past a chosen lateness: a wake-up call that
+// comes after a whole morning asleep, or a reminder of a train long gone, only startles.
+void AlarmParamsDialog::fillLateLimitBox()
+{
+    QComboBox *box = mUi->lateLimitBox;
+    box->addItem(tr("never"), 0);
+    box->addItem(tr("5 min"), 5);
+    box->addItem(tr("30 min"), 30);
+    box->addItem(tr("1 h"), 60);
+    box->addItem(tr("1 day"), 24 * 60);
+    // A limit written by hand between two offered ones shows as the next longer, one beyond
+    // them all as the longest.
+    const int minutes = mAlarm->lateLimitMinutes();
+    box->setCurrentIndex(box->count() - 1);
     for (int i = 0; i < box->count(); ++i) {
         if (box->itemData(i).toInt() >= minutes) {
             box->setCurrentIndex(i);

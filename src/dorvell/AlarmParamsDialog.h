@@ -45,6 +45,7 @@ protected slots:
 
 private:
     void fillRepeatBox();
+    void fillLateLimitBox();
     void setTimeRow(const QString &prefix, const QString &displayFormat, const QString &suffix);
     void makeRoomForEveryDay(int type);
     QDate dateWithoutRoom() const;

@@ -9,6 +9,7 @@
 #include "Sound.h"
 #include "desktop/Application.h"
 #include "desktop/DBusTray.h"
+#include "desktop/Notice.h"
 #include "desktop/TrayToolTip.h"
 #include "time/Clock.h"
 #include "time/TimeZoneWatch.h"
@@ -168,10 +169,15 @@ void Daemon::checkAlarmsAt(qint64 now)
     const wallclock::ZoneReading zoneReading;
     qint64 soonest = std::numeric_limits<qint64>::max();
     AlarmPtr soonestAlarm;
+    bool moved = false;
     for (const AlarmPtr &alarm : alarms) {
         if (alarm->isRunning() || !alarm->isEnabled())
             continue;
-        const qint64 nextRun = alarm->nextRunMSecsSinceEpoch(zone);
+        qint64 nextRun = alarm->nextRunMSecsSinceEpoch(zone);
+        if (nextRun < dueBefore && skipPastLateLimit(alarm, nextRun, now)) {
+            nextRun = alarm->nextRunMSecsSinceEpoch(zone);
+            moved = true;
+        }
         if (nextRun >= dueBefore) {
             if (nextRun < soonest) {
                 soonest = nextRun;
@@ -181,6 +187,7 @@ void Daemon::checkAlarmsAt(qint64 now)
         }
         alarm->setRunning(true);
         RingWidget *ringWidget = new RingWidget(mSettings, alarm, mainWidget(), nullptr);
+        ringWidget->setDueAt(QDateTime::fromMSecsSinceEpoch(nextRun));
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
         // Once its sound pipeline has wound down, what it freed goes back to the system.
         connect(ringWidget, &QObject::destroyed, this,
@@ -188,7 +195,7 @@ void Daemon::checkAlarmsAt(qint64 now)
         ringWidget->show();
         fired = true;
     }
-    if (fired)
+    if (fired || moved)
         mainWidget()->refreshNextRun();
     mLastWalk.zone = zone;
     mLastWalk.dueState = Alarm::dueStateGeneration();
@@ -198,6 +205,21 @@ void Daemon::checkAlarmsAt(qint64 now)
     mLastWalk.soonestAlarm = soonestAlarm;
     prepareFirstRingAhead(soonest, dueBefore);
     updateToolTip(now);
+}
+
+// Past its late limit a ring would only startle (a reminder of a bus that left an hour ago):
+// no window, no sound, no command. The alarm is reported as missed, once, and moves on to its
+// next run from now as a closed ring window moves it, past every occurrence it slept through.
+bool Daemon::skipPastLateLimit(const AlarmPtr &alarm, qint64 nextRun, qint64 now)
+{
+    const qint64 limit = alarm->lateLimitMinutes();
+    if (limit <= 0 || now - nextRun <= limit * 60 * 1000)
+        return false;
+    showNotice(tr("Missed: %1").arg(alarm->name()),
+               RingWidget::dueLine(QDateTime::fromMSecsSinceEpoch(nextRun),
+                                   QDateTime::fromMSecsSinceEpoch(now)));
+    alarm->updateNextRunAt(now);
+    return true;
 }
 
 // The tool tip names the next alarm and counts the minutes to it; it is rewritten only when

@@ -67,6 +67,7 @@ private:
     void checkTrayIcon(bool openListIfOnDBus);
     void keepTicksAfterWholeSeconds(int msec);
     void prepareFirstRingAhead(qint64 soonestNextRun, qint64 dueBefore);
+    bool skipPastLateLimit(const AlarmPtr &alarm, qint64 nextRun, qint64 now);
     void prepareListAhead();
     void finishStartUp();
     void updateToolTip(qint64 now);

@@ -10,6 +10,7 @@
 #include "Sound.h"
 #include "Utility.h"
 #include "desktop/RingNotification.h"
+#include "desktop/TrayToolTip.h"
 #include "time/Clock.h"
 #include "ui_RingWidget.h"
 #include "windows/MenuPlacement.h"
@@ -123,6 +124,24 @@ void RingWidget::showSoundFailure(const QString &reason)
                  .arg(QDir::toNativeSeparators(mAlarm->fileName()), reason));
 }
 
+// An alarm rings late where the computer slept through its time (or was busy, or the clock
+// was set forward): a 07:00 alarm that rings at 13:40 must not read as one of now.
+void RingWidget::setDueAt(const QDateTime &due)
+{
+    const qint64 onTimeMSecs = 60 * 1000;
+    if (due.msecsTo(mRangAt) <= onTimeMSecs)
+        return;
+    showNote(mLate, QStringLiteral("lateLabel"), dueLine(due, mRangAt));
+}
+
+QString RingWidget::dueLine(const QDateTime &due, const QDateTime &at)
+{
+    const qint64 minutes = qMax<qint64>(0, due.msecsTo(at)) / 60000;
+    return tr("Due at %1 — %2 late")
+        .arg(QLocale().toString(due.time(), QLocale::ShortFormat),
+             TrayToolTip::durationText(minutes));
+}
+
 void RingWidget::showNote(QLabel *&label, const QString &objectName, const QString &line)
 {
     if (!label) {
@@ -136,7 +155,7 @@ void RingWidget::showNote(QLabel *&label, const QString &objectName, const QStri
     label->setToolTip(line);
     label->show();
     QStringList lines;
-    for (const QLabel *note : {mSoundFailure, mSoundOutput, mNotAnswered}) {
+    for (const QLabel *note : {mLate, mSoundFailure, mSoundOutput, mNotAnswered}) {
         if (note)
             lines.append(note->text());
     }

@@ -40,6 +40,12 @@ public:
     // The one line that says the alarm's sound could not be played; empty while it plays.
     QString soundFailure() const;
 
+    // The moment the alarm was due (its next run when it was found due): a ring more than a
+    // minute after it says so, in the window and the notification.
+    void setDueAt(const QDateTime &due);
+    // "Due at 07:00 — 6 h 40 min late" for an alarm due at `due` and seen at `at`.
+    static QString dueLine(const QDateTime &due, const QDateTime &at);
+
     // Opened on top; it takes the focus only when none of the program's windows has it.
     void setVisible(bool visible) override;
 
@@ -73,6 +79,7 @@ private:
     MainWidget *mMainWidget;
     int mSnoozeSecs;
     QMenu *mSnoozeMenu;
+    QLabel *mLate = nullptr;
     QLabel *mSoundFailure = nullptr;
     // Says when the sound server's output is muted, nearly silent or missing.
     QLabel *mSoundOutput = nullptr;

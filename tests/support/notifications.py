@@ -9,6 +9,8 @@ joined with "|", its actions as key=label joined with "|" in the order of their 
         the last Notify call in dbus-monitor's text of the notification interface:
         "<summary>\t<body>\t<actions>\t<urgency>\t<resident>", the hints as dbus-monitor
         shows their values (e.g. "byte 2", "boolean true")
+    notifications.py calls <dbus-monitor log>
+        every Notify call in that text, in order, one a line as last-call prints it
     notifications.py mako <app name>
         the first notification of that program in makoctl's list (JSON, on standard input):
         "<id>\t<summary>\t<body>\t<actions>", the body's markup read back to text
@@ -21,13 +23,13 @@ import re
 import sys
 
 
-def last_call(log):
+def _notify_calls(log):
     text = open(log, errors="replace").read()
-    calls = [c for c in re.split(r"\n(?=method call|signal|method return|error)", text)
-             if "member=Notify" in c.split("\n")[0]]
-    if not calls:
-        return 1
-    call = calls[-1]
+    return [c for c in re.split(r"\n(?=method call|signal|method return|error)", text)
+            if "member=Notify" in c.split("\n")[0]]
+
+
+def _line(call):
     strings = re.findall(r'^   string "((?:[^"\\]|\\.)*)"', call, re.M)
     body = call.split('\n   string "', 5)[4]  # app name, icon, summary come first
     body = body[:body.index('"\n   array [')]
@@ -39,9 +41,23 @@ def last_call(log):
         m = re.search(r'string "%s"\n\s*variant\s+(\S+ \S+)' % key, call)
         return m.group(1) if m else ""
 
-    print("\t".join([strings[2], html.unescape(body).replace("\n", "|"), "|".join(pairs),
-                     hint("urgency"), hint("resident")]))
+    return "\t".join([strings[2], html.unescape(body).replace("\n", "|"), "|".join(pairs),
+                      hint("urgency"), hint("resident")])
+
+
+def last_call(log):
+    calls = _notify_calls(log)
+    if not calls:
+        return 1
+    print(_line(calls[-1]))
     return 0
+
+
+def calls(log):
+    found = _notify_calls(log)
+    for call in found:
+        print(_line(call))
+    return 0 if found else 1
 
 
 def mako(app):
@@ -57,7 +73,7 @@ def mako(app):
 
 
 if __name__ == "__main__":
-    commands = {"last-call": last_call, "mako": mako}
+    commands = {"last-call": last_call, "calls": calls, "mako": mako}
     if len(sys.argv) != 3 or sys.argv[1] not in commands:
         sys.exit(__doc__)
     sys.exit(commands[sys.argv[1]](sys.argv[2]))

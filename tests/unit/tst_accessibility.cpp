@@ -198,8 +198,9 @@ void AccessibilityTest::tabReachesEveryControl_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("order");
     const QStringList before{"nameEdit", "typeBox", "dateTimeEdit"};
-    const QStringList after{"messageEdit", "fileEdit",   "openButton", "playButton", "removeButton",
-                            "repeatBox",   "commandBox", "OK",         "Cancel"};
+    const QStringList after{"messageEdit",  "fileEdit",  "openButton", "playButton",
+                            "removeButton", "repeatBox", "commandBox", "lateLimitBox",
+                            "OK",           "Cancel"};
     QTest::newRow("editor, weekly")
         << "editor" << int(ALARM_WEEKLY) << before + weekButtons + after;
     QTest::newRow("editor, daily") << "editor" << int(ALARM_DAYLY) << before + after;

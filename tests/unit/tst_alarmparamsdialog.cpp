@@ -139,8 +139,8 @@ private slots:
     void playButton();
     void removeButton_data();
     void removeButton();
-    void repeatChoiceIsSavedAndLoaded_data();
-    void repeatChoiceIsSavedAndLoaded();
+    void perAlarmChoiceIsSavedAndLoaded_data();
+    void perAlarmChoiceIsSavedAndLoaded();
 
 private:
     QString path(const QString &name) const { return mDir->filePath(name); }
@@ -213,11 +213,11 @@ void AlarmParamsDialogTest::focusOrder()
 {
     AlarmParamsDialog dialog(mSettings.get(), newAlarm(), nullptr);
 
-    const QStringList expected = {"nameEdit",   "typeBox",    "dateTimeEdit", "monButton",
-                                  "tueButton",  "wedButton",  "thuButton",    "friButton",
-                                  "satButton",  "sunButton",  "messageEdit",  "fileEdit",
-                                  "openButton", "playButton", "removeButton", "repeatBox",
-                                  "commandBox", "ok",         "cancel"};
+    const QStringList expected = {"nameEdit",   "typeBox",      "dateTimeEdit", "monButton",
+                                  "tueButton",  "wedButton",    "thuButton",    "friButton",
+                                  "satButton",  "sunButton",    "messageEdit",  "fileEdit",
+                                  "openButton", "playButton",   "removeButton", "repeatBox",
+                                  "commandBox", "lateLimitBox", "ok",           "cancel"};
     QHash<QWidget *, QString> named;
     for (const QString &name : expected.mid(0, expected.size() - 2))
         named.insert(part<QWidget>(&dialog, qPrintable(name)), name);
@@ -682,46 +682,68 @@ void AlarmParamsDialogTest::removeButton()
 }
 
 QTEST_MAIN(AlarmParamsDialogTest)
-void AlarmParamsDialogTest::repeatChoiceIsSavedAndLoaded_data()
+void AlarmParamsDialogTest::perAlarmChoiceIsSavedAndLoaded_data()
 {
+    QTest::addColumn<QString>("box");
     QTest::addColumn<int>("choice"); // row of the box, top down
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored"); // the key's value in the file; empty: no key
-    QTest::newRow("once") << 0 << "Play once"
+    const QString repeat = "repeatBox";
+    QTest::newRow("once") << repeat << 0 << "Play once"
                           << "";
-    QTest::newRow("1 min") << 1 << "Repeat until answered, up to 1 minute"
+    QTest::newRow("1 min") << repeat << 1 << "Repeat until answered, up to 1 minute"
                            << "1";
-    QTest::newRow("5 min") << 2 << "Repeat until answered, up to 5 minutes"
+    QTest::newRow("5 min") << repeat << 2 << "Repeat until answered, up to 5 minutes"
                            << "5";
-    QTest::newRow("10 min") << 3 << "Repeat until answered, up to 10 minutes"
+    QTest::newRow("10 min") << repeat << 3 << "Repeat until answered, up to 10 minutes"
                             << "10";
-    QTest::newRow("15 min") << 4 << "Repeat until answered, up to 15 minutes"
+    QTest::newRow("15 min") << repeat << 4 << "Repeat until answered, up to 15 minutes"
                             << "15";
-    QTest::newRow("30 min") << 5 << "Repeat until answered, up to 30 minutes"
+    QTest::newRow("30 min") << repeat << 5 << "Repeat until answered, up to 30 minutes"
                             << "30";
-    QTest::newRow("60 min") << 6 << "Repeat until answered, up to 60 minutes"
+    QTest::newRow("60 min") << repeat << 6 << "Repeat until answered, up to 60 minutes"
                             << "60";
+    const QString late = "lateLimitBox";
+    QTest::newRow("late: never") << late << 0 << "never"
+                                 << "";
+    QTest::newRow("late: 5 min") << late << 1 << "5 min"
+                                 << "5";
+    QTest::newRow("late: 30 min") << late << 2 << "30 min"
+                                  << "30";
+    QTest::newRow("late: 1 h") << late << 3 << "1 h"
+                               << "60";
+    QTest::newRow("late: 1 day") << late << 4 << "1 day"
+                                 << "1440";
 }
 
-// The choice beside the sound file goes through OK into the settings file and comes back in
-// the editor of the alarm loaded from it; choosing "Play once" again takes the key away.
-void AlarmParamsDialogTest::repeatChoiceIsSavedAndLoaded()
+// The choices of how long the sound repeats (beside the sound file) and of how late the alarm
+// may ring go through OK into the settings file and come back in the editor of the alarm loaded
+// from it; choosing the first entry again takes the key away.
+void AlarmParamsDialogTest::perAlarmChoiceIsSavedAndLoaded()
 {
+    QFETCH(QString, box);
     QFETCH(int, choice);
     QFETCH(QString, text);
     QFETCH(QString, stored);
-    const QString key = QStringLiteral("alarm_new/repeat_sound_minutes");
+    const bool repeat = box == "repeatBox";
+    const QString key = repeat ? QStringLiteral("alarm_new/repeat_sound_minutes")
+                               : QStringLiteral("alarm_new/late_limit_minutes");
+    const auto minutes = [repeat](const AlarmPtr &alarm) {
+        return repeat ? alarm->repeatMinutes() : alarm->lateLimitMinutes();
+    };
     {
         AlarmManager manager(mSettings.get());
         const AlarmPtr alarm = newAlarm();
-        alarm->setRepeatMinutes(45); // not offered: shown as the next longer
+        // Not offered: shown as the next longer.
+        alarm->setRepeatMinutes(45);
+        alarm->setLateLimitMinutes(45);
         manager.add(alarm);
         AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
-        QComboBox *box = part<QComboBox>(&dialog, "repeatBox");
-        QCOMPARE(box->count(), 7);
-        QCOMPARE(box->currentIndex(), 6);
-        box->setCurrentIndex(choice);
-        QCOMPARE(box->currentText(), text);
+        QComboBox *choices = part<QComboBox>(&dialog, qPrintable(box));
+        QCOMPARE(choices->count(), repeat ? 7 : 5);
+        QCOMPARE(choices->currentIndex(), repeat ? 6 : 3);
+        choices->setCurrentIndex(choice);
+        QCOMPARE(choices->currentText(), text);
         dialogButton(&dialog, QDialogButtonBox::Ok)->click();
         QVERIFY(manager.save());
     }
@@ -732,16 +754,17 @@ void AlarmParamsDialogTest::repeatChoiceIsSavedAndLoaded()
     AlarmManager loaded(mSettings.get());
     const AlarmPtr alarm = loaded.alarm("new");
     QVERIFY(alarm);
-    QCOMPARE(alarm->repeatMinutes(), stored.toInt());
+    QCOMPARE(minutes(alarm), stored.toInt());
     AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
-    QComboBox *box = part<QComboBox>(&dialog, "repeatBox");
-    QCOMPARE(box->currentIndex(), choice);
+    QComboBox *choices = part<QComboBox>(&dialog, qPrintable(box));
+    QCOMPARE(choices->currentIndex(), choice);
     if (choice != 0) {
-        box->setCurrentIndex(0);
+        choices->setCurrentIndex(0);
         dialogButton(&dialog, QDialogButtonBox::Ok)->click();
         QVERIFY(loaded.save());
         QSettings again(path("dorvell.ini"), QSettings::IniFormat);
         QVERIFY(!again.contains(key));
+        QCOMPARE(minutes(AlarmManager(mSettings.get()).alarm("new")), 0);
     }
 }
 

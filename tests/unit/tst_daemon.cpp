@@ -13,6 +13,7 @@
 #include "desktop/SignalWatcher.h"
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTreeView>
@@ -64,6 +65,8 @@ private slots:
     void dueBoundary_data();
     void dueBoundary();
     void dueMeansSecsToIsNegative();
+    void lateRings_data();
+    void lateRings();
     void dueFollowsAChangeOfTimeZone();
     void ticksAgreeWithTheDueTestThroughEdits();
     void runningAndDisabledAlarmsAreSkipped();
@@ -263,6 +266,94 @@ void DaemonTest::dueBoundary()
     mDaemon->checkAlarms(now);
     QCOMPARE(topLevelsOf<RingWidget>().size(), fires ? 1 : 0);
     QCOMPARE(mDaemon->alarmManager()->alarm("a")->isRunning(), fires);
+}
+
+void DaemonTest::lateRings_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("lateSecs"); // how long after its next run the alarm is found due
+    QTest::addColumn<int>("limit");    // the late limit in minutes; 0: none
+    QTest::addColumn<QString>("late"); // how late the window says; empty: no line; "missed"
+    QTest::addColumn<int>("nextSecs"); // its next run once answered or missed, from now; -1: never
+    const int once = ALARM_ONCE;
+    const int hourly = ALARM_HOURLY;
+    const int daily = ALARM_DAYLY;
+    const int hour = 3600;
+    const int day = 24 * hour;
+    QTest::newRow("on time") << once << 2 << 30 << "" << -1;
+    QTest::newRow("a minute late") << once << 60 << 0 << "" << -1;
+    QTest::newRow("over a minute late") << once << 61 << 0 << "1 min" << -1;
+    QTest::newRow("10 min late, 30 min limit") << once << 600 << 30 << "10 min" << -1;
+    QTest::newRow("at the limit") << once << 1800 << 30 << "30 min" << -1;
+    QTest::newRow("45 min late, 30 min limit") << once << 2700 << 30 << "missed" << -1;
+    QTest::newRow("6 h 40 min late")
+        << daily << 6 * hour + 2400 << 0 << "6 h 40 min" << day - 6 * hour - 2400;
+    QTest::newRow("over a day late") << once << 26 * hour + 300 << 0 << "1 d 2 h" << -1;
+    // 10:50, 11:50 and 12:50 passed while the computer slept: one ring, or one miss, and the
+    // next run is the first one after now.
+    QTest::newRow("three occurrences overdue")
+        << hourly << 2 * hour + 3000 << 0 << "2 h 50 min" << 600;
+    QTest::newRow("three occurrences overdue, 1 h limit")
+        << hourly << 2 * hour + 3000 << 60 << "missed" << 600;
+    QTest::newRow("two days late, 1 day limit")
+        << daily << 2 * day + 60 << 24 * 60 << "missed" << day - 60;
+}
+
+// A ring found due more than a minute after its next run says when it was due; past the
+// alarm's late limit no window opens and the alarm moves on as a closed ring window moves it.
+void DaemonTest::lateRings()
+{
+    QFETCH(int, type);
+    QFETCH(int, lateSecs);
+    QFETCH(int, limit);
+    QFETCH(QString, late);
+    QFETCH(int, nextSecs);
+    const QDateTime now(QDate(2031, 5, 6), QTime(13, 40));
+    MockClock clock(now);
+    const auto openRings = [] {
+        QList<RingWidget *> open;
+        for (RingWidget *ring : topLevelsOf<RingWidget>()) {
+            if (ring->isVisible())
+                open.append(ring);
+        }
+        return open;
+    };
+    const QDateTime due = now.addSecs(-lateSecs);
+    prepare({makeAlarm("a", AlarmType(type), due)});
+    const AlarmPtr alarm = mDaemon->alarmManager()->alarm("a");
+    alarm->setNextRun(due);
+    alarm->setLateLimitMinutes(limit);
+
+    mDaemon->checkAlarms(now);
+    const QList<RingWidget *> rings = openRings();
+    QCOMPARE(rings.size(), late == "missed" ? 0 : 1);
+    QCOMPARE(alarm->isRunning(), !rings.isEmpty());
+    if (!rings.isEmpty()) {
+        QLabel *label = rings.first()->findChild<QLabel *>("lateLabel");
+        QCOMPARE(label != nullptr, !late.isEmpty());
+        if (label) {
+            const QString line =
+                QString("Due at %1 — %2 late")
+                    .arg(QLocale().toString(due.time(), QLocale::ShortFormat), late);
+            QCOMPARE(label->text(), line);
+            QVERIFY(label->isVisible());
+            QCOMPARE(rings.first()->accessibleDescription(), alarm->message() + "\n" + line);
+        }
+        rings.first()->close();
+    }
+    QCOMPARE(alarm->nextRun(), nextSecs < 0 ? Alarm::never() : now.addSecs(nextSecs));
+    QVERIFY(!alarm->isRunning());
+
+    // Once, and on time next: however many of its times passed, no later tick rings it again
+    // before that next run, and that one rings.
+    mDaemon->checkAlarms(now.addSecs(1));
+    QCOMPARE(openRings().size(), 0);
+    if (nextSecs < 0)
+        return;
+    clock.setTime(now.addSecs(nextSecs + 1));
+    mDaemon->checkAlarms(clock.time());
+    QCOMPARE(openRings().size(), 1);
+    QVERIFY(!openRings().first()->findChild<QLabel *>("lateLabel"));
 }
 
 // The tick keeps next runs in milliseconds between ticks; whatever the clock and the next run,
