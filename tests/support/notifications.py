@@ -5,8 +5,9 @@
 """Reads the notifications a program sent, each as one tab-separated line: the body's lines
 joined with "|", its actions as key=label joined with "|" in the order of their keys.
 
-    notifications.py last-call <dbus-monitor log>
-        the last Notify call in dbus-monitor's text of the notification interface:
+    notifications.py last-call <dbus-monitor log> [<summary>]
+        the last Notify call (with that summary) in dbus-monitor's text of the notification
+        interface:
         "<summary>\t<body>\t<actions>\t<urgency>\t<resident>", the hints as dbus-monitor
         shows their values (e.g. "byte 2", "boolean true")
     notifications.py mako <app name>
@@ -21,10 +22,13 @@ import re
 import sys
 
 
-def last_call(log):
+def last_call(log, summary=None):
     text = open(log, errors="replace").read()
     calls = [c for c in re.split(r"\n(?=method call|signal|method return|error)", text)
              if "member=Notify" in c.split("\n")[0]]
+    if summary is not None:
+        calls = [c for c in calls
+                 if re.findall(r'^   string "((?:[^"\\]|\\.)*)"', c, re.M)[2:3] == [summary]]
     if not calls:
         return 1
     call = calls[-1]
@@ -58,6 +62,6 @@ def mako(app):
 
 if __name__ == "__main__":
     commands = {"last-call": last_call, "mako": mako}
-    if len(sys.argv) != 3 or sys.argv[1] not in commands:
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in commands:
         sys.exit(__doc__)
-    sys.exit(commands[sys.argv[1]](sys.argv[2]))
+    sys.exit(commands[sys.argv[1]](*sys.argv[2:]))
