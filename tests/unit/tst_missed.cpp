@@ -2,11 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AlarmManager.h"
+#include "MainWidget.h"
 #include "missed/MissedAlarms.h"
 #include "missed/StateFile.h"
 
 #include "TestSupport.h"
 
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QtTest>
 
 #include <ctime>
@@ -49,6 +54,7 @@ private slots:
     void stateFileFromElsewhere_data();
     void stateFileFromElsewhere();
     void stateFileName();
+    void listMarksUntilSeen();
 };
 
 void MissedTest::count_data()
@@ -316,11 +322,56 @@ void MissedTest::stateFileName()
     qputenv("XDG_STATE_HOME", oldState);
 }
 
+// The list marks the rows of missed alarms, on the name, until the person has seen them: the
+// alarm rang again, the list was closed, the alarm was edited or deleted (which also ends a
+// pending snooze).
+void MissedTest::listMarksUntilSeen()
+{
+    TemporarySettings file;
+    AlarmManager manager(file.settings.get());
+    for (const char *id : {"a", "b", "c"})
+        manager.add(makeAlarm(id));
+    MainWidget list(file.settings.get(), &manager);
+    list.show();
+    QTreeView *view = list.findChild<QTreeView *>("treeView");
+    const QAbstractItemModel *model = view->model();
+    auto marked = [&](int row) {
+        const QModelIndex name = model->index(row, 1);
+        const bool bold = name.data(Qt::FontRole).value<QFont>().bold();
+        const bool icon = !name.data(Qt::DecorationRole).isNull();
+        const QString tip = name.data(Qt::ToolTipRole).toString();
+        if (bold != icon || tip != name.data(Qt::AccessibleDescriptionRole).toString() ||
+            tip.isEmpty() == bold)
+            return QStringLiteral("half marked");
+        return tip;
+    };
+
+    list.markMissed({{"a", "Name a, due 07:00:00"}, {"c", "Name c, 3 times, last 09:00:00"}});
+    QCOMPARE(marked(0), QString("Missed: Name a, due 07:00:00"));
+    QCOMPARE(marked(1), QString());
+    QCOMPARE(marked(2), QString("Missed: Name c, 3 times, last 09:00:00"));
+    // The alarm rang again.
+    list.unmarkMissed("a");
+    QCOMPARE(marked(0), QString());
+    QCOMPARE(marked(2), QString("Missed: Name c, 3 times, last 09:00:00"));
+
+    QSignalSpy edited(&list, &MainWidget::alarmEdited);
+    view->setCurrentIndex(model->index(1, 1));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.at(0).at(0).toString(), QString("b"));
+    QCOMPARE(marked(1), QString("Missed: Name c, 3 times, last 09:00:00"));
+
+    list.findChild<QPushButton *>("closeButton")->click();
+    QCOMPARE(marked(0), QString());
+    QCOMPARE(marked(1), QString());
+}
+
 int main(int argc, char **argv)
 {
     qputenv("TZ", "Europe/Berlin");
     tzset();
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     MissedTest test;
     return QTest::qExec(&test, argc, argv);
 }
