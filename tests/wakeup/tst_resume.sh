@@ -6,7 +6,8 @@
 
 # Back from sleep: the fake clock jumps over two alarms' times, as a night's sleep would, and
 # logind (python3-dbusmock's, on a private system bus) says PrepareForSleep(false). Each alarm
-# rings once. (That the signal alone starts the check, without the tick, is shown by
+# rings once. Before the next sleep (PrepareForSleep(true)) the program writes in its state
+# file that it has seen every alarm up to then. (That the signal alone starts the check, without the tick, is shown by
 # tst_wakeup; how soon the first ring window is up is the benchmarks' matter: on a cold
 # process the sound back end takes most of it.)
 #   tst_resume.sh <path to the dorvell program>
@@ -48,6 +49,19 @@ for id in one two; do
     (( $(stamp_count "$work/fired-$id.txt") == 1 )) || fail "$id rang $(stamp_count "$work/fired-$id.txt") times"
 done
 pass "each alarm rang once"
+# Nothing else writes the state file meanwhile: the ring windows stay open.
+seen_until() {
+    "$SESSION_PYTHON" -c 'import glob, json, os, sys
+print(json.load(open(glob.glob(os.environ["XDG_STATE_HOME"] + "/dorvell/*.json")[0]))["seen_until"])' \
+        2>/dev/null
+}
+seen_since_sleep() { local seen; seen=$(seen_until) && at_least "$seen" "$(epoch "2027-03-10 13:00:00")000"; }
+seen_since_sleep && fail "the state file was written before the sleep"
+faketime_set "2027-03-10 13:00:01"
+logind_sleeping || fail "PrepareForSleep(true)"
+wait_for 10 seen_since_sleep || fail "the state file was not written before the sleep (seen until $(seen_until))"
+logind_resumed || fail "PrepareForSleep(false) after the sleep"
+pass "before the sleep the state file says every alarm was seen up to then"
 kill -TERM "$pid"
 expect_clean_exit 30 "$pid" "on SIGTERM"
 finish
