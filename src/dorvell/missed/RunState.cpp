@@ -11,11 +11,15 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 
 namespace dorvell {
+
+// How long after start-up the state file is first written.
+const int startWriteDelayMSecs = 1000;
 
 RunState::RunState(const QString &settingsFilePath, AlarmManager *alarmManager, QObject *parent)
     : QObject(parent), mAlarmManager(alarmManager), mFile(settingsFilePath)
@@ -56,8 +60,10 @@ void RunState::start()
         if (!lines.isEmpty())
             showNotice(MissedAlarms::summary(), lines.join(QLatin1Char('\n')));
     }
-    // Told once: from here on this run sees the alarms.
-    save();
+    // Told once: from here on this run sees the alarms. Written once the program is up, not on
+    // its way there (the write waits for the disk); a close, a quit or a sleep before then
+    // writes it anyway.
+    QTimer::singleShot(startWriteDelayMSecs, this, &RunState::save);
 }
 
 // An alarm falls due a whole second after its time: one due within the last second has not

@@ -34,7 +34,7 @@ public:
 
     // At start-up, with the alarms loaded: the pending snoozes ring at their times again, and
     // what fell due since the last run is told in one notification. Without a state file of
-    // this settings file nothing is told. Writes the file afresh.
+    // this settings file nothing is told. Writes the file afresh a moment later.
     void start();
 
     // The alarms found missed at start-up that the list still marks: id → the line that says
