@@ -13,7 +13,8 @@
 #     [TIMEOUT <seconds>] [RUN_SERIAL] [SKIP_RETURN_CODE <code>])
 #
 # Every test sees DORVELL_VERSION, the project's version, which the program prints for
-# --version and puts in the list window's title "Dorvell v1.1.10". A QtTest executable also runs on Qt's offscreen platform
+# --version and puts in the list window's title "Dorvell v1.1.10", and XDG_STATE_HOME in the
+# build folder. A QtTest executable also runs on Qt's offscreen platform
 # in the C.UTF-8 locale, unless its COMMAND brings a desktop of its own.
 function(dorvell_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE"
@@ -24,7 +25,10 @@ function(dorvell_add_test name)
   if(NOT arg_LABELS)
     message(FATAL_ERROR "dorvell_add_test(${name}): LABELS is required")
   endif()
-  set(environment "DORVELL_VERSION=${PROJECT_VERSION}" ${arg_ENVIRONMENT})
+  # The program keeps its state file (missed alarms, snoozes) under $XDG_STATE_HOME: a test
+  # program keeps it in the build folder, not in the home folder of whoever runs the tests.
+  set(environment "DORVELL_VERSION=${PROJECT_VERSION}"
+    "XDG_STATE_HOME=${PROJECT_BINARY_DIR}/tests/state" ${arg_ENVIRONMENT})
   if(arg_SOURCES)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE dorvell_core Qt5::Test)

@@ -11,6 +11,7 @@
 #include "desktop/DBusTray.h"
 #include "desktop/Notice.h"
 #include "desktop/TrayToolTip.h"
+#include "missed/RunState.h"
 #include "time/Clock.h"
 #include "time/TimeZoneWatch.h"
 #include "time/WallClock.h"
@@ -64,6 +65,11 @@ Daemon::Daemon(QSettings *settings)
     WakeUp *wakeUp = new WakeUp(settings->fileName(), this);
     connect(this, &Daemon::soonestNextRunChanged, wakeUp, &WakeUp::setSoonestNextRun);
     connect(wakeUp, &WakeUp::checkRequested, this, &Daemon::timeout);
+
+    // Snoozes kept from the last run ring again; what fell due meanwhile is told.
+    mRunState = new RunState(settings->fileName(), &mAlarmManager, this);
+    connect(wakeUp, &WakeUp::sleepStarting, mRunState, &RunState::save);
+    mRunState->start();
 }
 
 void Daemon::finishStartUp()
@@ -90,6 +96,9 @@ MainWidget *Daemon::mainWidget()
     if (mMainWidget)
         return mMainWidget;
     mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
+    mMainWidget->markMissed(mRunState->missedLines());
+    connect(mRunState, &RunState::missedSeen, mMainWidget, &MainWidget::unmarkMissed);
+    connect(mMainWidget, &MainWidget::alarmEdited, mRunState, &RunState::forgetSnooze);
     return mMainWidget;
 }
 
@@ -192,6 +201,7 @@ void Daemon::checkAlarmsAt(qint64 now)
         // Once its sound pipeline has wound down, what it freed goes back to the system.
         connect(ringWidget, &QObject::destroyed, this,
                 [this] { QTimer::singleShot(ringTeardownMSecs, this, &releaseFreeMemory); });
+        mRunState->watchRing(ringWidget, alarm);
         ringWidget->show();
         fired = true;
     }

@@ -18,6 +18,7 @@ class QTimer;
 namespace dorvell {
 
 class MainWidget;
+class RunState;
 
 // The running program: the alarms, the tray icon with its menu, the list window and the
 // one-second check that opens a ring window for every due alarm.
@@ -97,6 +98,7 @@ private:
     MainWidget *mMainWidget;
     QMenu *mTrayMenu;
     AlarmManager mAlarmManager;
+    RunState *mRunState = nullptr;
     Walk mLastWalk;
     ToolTip mToolTip;
     bool mFirstRingPrepared = false;

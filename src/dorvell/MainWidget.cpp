@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -118,6 +119,42 @@ void MainWidget::refreshNextRun()
         if (alarm)
             mModel->setData(index, nextRunText(alarm));
     }
+}
+
+void MainWidget::markMissed(const QHash<QString, QString> &missed)
+{
+    mMissed = missed;
+    for (int row = 0; row < mModel->rowCount(); ++row) {
+        const AlarmPtr alarm = alarmAt(mModel->index(row, 1));
+        if (alarm && mMissed.contains(alarm->id()))
+            showMissedMark(row, mMissed.value(alarm->id()));
+    }
+}
+
+void MainWidget::unmarkMissed(const QString &id)
+{
+    if (mMissed.remove(id) == 0)
+        return;
+    for (int row = 0; row < mModel->rowCount(); ++row) {
+        const AlarmPtr alarm = alarmAt(mModel->index(row, 1));
+        if (alarm && alarm->id() == id)
+            showMissedMark(row, QString());
+    }
+}
+
+// On the name: a warning sign and bold type to be seen, the line as its tool tip and, for a
+// screen reader, as the cell's description. An empty line takes the mark away.
+void MainWidget::showMissedMark(int row, const QString &line)
+{
+    QStandardItem *name = mModel->item(row, 1);
+    QFont font = name->font();
+    font.setBold(!line.isEmpty());
+    name->setFont(font);
+    const QString text = line.isEmpty() ? QString() : tr("Missed: %1").arg(line);
+    name->setData(line.isEmpty() ? QVariant() : style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                  Qt::DecorationRole);
+    name->setData(text.isEmpty() ? QVariant() : text, Qt::ToolTipRole);
+    name->setData(text.isEmpty() ? QVariant() : text, Qt::AccessibleDescriptionRole);
 }
 
 void MainWidget::replaceRow(int row, AlarmPtr alarm)
@@ -234,8 +271,10 @@ void MainWidget::on_editButton_clicked()
     dialog.exec();
     if (dialog.result() != QDialog::Accepted)
         return;
+    mMissed.remove(alarm->id());
     replaceRow(row, alarm);
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
+    emit alarmEdited(alarm->id());
 }
 
 void MainWidget::on_deleteButton_clicked()
@@ -247,6 +286,10 @@ void MainWidget::on_deleteButton_clicked()
     if (alarm)
         mAlarmManager->remove(alarm);
     mModel->removeRows(current.row(), 1);
+    if (alarm) {
+        mMissed.remove(alarm->id());
+        emit alarmEdited(alarm->id());
+    }
 }
 
 bool MainWidget::eventFilter(QObject *watched, QEvent *event)
@@ -321,6 +364,9 @@ void MainWidget::reportFailedSave(SaveOccasion occasion, const QString &cause)
 
 void MainWidget::closeEvent(QCloseEvent *event)
 {
+    // The person has seen what was missed.
+    for (const QString &id : mMissed.keys())
+        unmarkMissed(id);
     storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
     if (!saveAlarms())
         reportFailedSave(SaveOccasion::ListClosed);

@@ -8,6 +8,7 @@
 #include "Alarm.h"
 #include "windows/WindowGeometry.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QWidget>
@@ -55,6 +56,18 @@ public:
     void reportFailedSave(SaveOccasion occasion, const QString &cause = QString());
     QString settingsFilePath() const;
 
+    // Marks the rows of alarms that fell due while the program was not running (id → the line
+    // that says what was missed) until the person has seen them: the list closed after being
+    // shown, the alarm edited or ringing again.
+    void markMissed(const QHash<QString, QString> &missed);
+
+public slots:
+    void unmarkMissed(const QString &id);
+
+signals:
+    // The alarm was edited or deleted in the list.
+    void alarmEdited(const QString &id);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -77,6 +90,10 @@ private:
     void showEmptyHintIfEmpty();
     static QList<QStandardItem *> makeRowItems(AlarmPtr alarm);
     static QString nextRunText(AlarmPtr alarm);
+    void showMissedMark(int row, const QString &line);
+
+    // Alarms marked missed: id → the line that says what was missed.
+    QHash<QString, QString> mMissed;
 
     Ui::MainWidget *mUi;
     QSettings *mSettings;

@@ -27,7 +27,7 @@ trap 'rm -rf "$work" "$tmp"' EXIT
 # The ring windows and Qt's platform run offscreen; the local zone has daylight saving time so
 # that skipped and doubled hours are reachable.
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin LC_ALL=C.UTF-8 TMPDIR=$tmp
-export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_STATE_HOME=$work/state
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Add fast_unwind_on_malloc=0 when reproducing a leak: the stacks then go through Qt.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1

@@ -5,8 +5,9 @@
 """Reads the notifications a program sent, each as one tab-separated line: the body's lines
 joined with "|", its actions as key=label joined with "|" in the order of their keys.
 
-    notifications.py last-call <dbus-monitor log>
-        the last Notify call in dbus-monitor's text of the notification interface:
+    notifications.py last-call <dbus-monitor log> [<summary>]
+        the last Notify call (with that summary) in dbus-monitor's text of the notification
+        interface:
         "<summary>\t<body>\t<actions>\t<urgency>\t<resident>", the hints as dbus-monitor
         shows their values (e.g. "byte 2", "boolean true")
     notifications.py calls <dbus-monitor log>
@@ -45,8 +46,11 @@ def _line(call):
                       hint("urgency"), hint("resident")])
 
 
-def last_call(log):
+def last_call(log, summary=None):
     calls = _notify_calls(log)
+    if summary is not None:
+        calls = [c for c in calls
+                 if re.findall(r'^   string "((?:[^"\\]|\\.)*)"', c, re.M)[2:3] == [summary]]
     if not calls:
         return 1
     print(_line(calls[-1]))
@@ -74,6 +78,6 @@ def mako(app):
 
 if __name__ == "__main__":
     commands = {"last-call": last_call, "calls": calls, "mako": mako}
-    if len(sys.argv) != 3 or sys.argv[1] not in commands:
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in commands:
         sys.exit(__doc__)
-    sys.exit(commands[sys.argv[1]](sys.argv[2]))
+    sys.exit(commands[sys.argv[1]](*sys.argv[2:]))

@@ -10,6 +10,7 @@
 #   logind_start          python3-dbusmock's logind on it (PrepareForSleep is emitted with
 #                         logind_resumed)
 #   logind_resumed        logind says the computer woke up: PrepareForSleep(false)
+#   logind_sleeping       logind says the computer is about to sleep: PrepareForSleep(true)
 #   system_bus_has_pid <pid>   a connection of that process is on the system bus
 
 SYSTEM_BUS_PYTHON=/usr/bin/python3
@@ -33,10 +34,12 @@ logind_start() {
     wait_for 20 _logind_up
 }
 
-logind_resumed() {
+logind_resumed() { _logind_prepare_for_sleep false; }
+logind_sleeping() { _logind_prepare_for_sleep true; }
+_logind_prepare_for_sleep() {
     gdbus call --system --dest org.freedesktop.login1 --object-path /org/freedesktop/login1 \
         --method org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.login1.Manager \
-        PrepareForSleep b '[<false>]' >/dev/null
+        PrepareForSleep b "[<$1>]" >/dev/null
 }
 
 system_bus_has_pid() {

@@ -8,9 +8,11 @@
 # would, and logind (python3-dbusmock's, on a private system bus) says PrepareForSleep(false).
 # Each alarm rings once however many of its times passed, and a ring more than a minute late
 # says in its notification when it was due; an alarm later than its late limit does not ring
-# but is reported once as missed, and rings on time at its next run. (That the signal alone
-# starts the check, without the tick, is shown by tst_wakeup; how soon the first ring window is
-# up is the benchmarks' matter: on a cold process the sound back end takes most of it.)
+# but is reported once as missed, and rings on time at its next run. Before the next sleep
+# (PrepareForSleep(true)) the program writes in its state file that it has seen every alarm up
+# to then. (That the signal alone starts the check, without the tick, is shown by tst_wakeup;
+# how soon the first ring window is up is the benchmarks' matter: on a cold process the sound
+# back end takes most of it.)
 #   tst_resume.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -97,6 +99,20 @@ while read -r id type name time limit outcome late; do
     fi
 done <<<"$alarms"
 pass "each alarm rang, or was reported missed, once"
+
+# Nothing else writes the state file meanwhile: the ring windows stay open.
+seen_until() {
+    "$SESSION_PYTHON" -c 'import glob, json, os, sys
+print(json.load(open(glob.glob(os.environ["XDG_STATE_HOME"] + "/dorvell/*.json")[0]))["seen_until"])' \
+        2>/dev/null
+}
+seen_since_sleep() { local seen; seen=$(seen_until) && at_least "$seen" "$(epoch "2027-03-10 13:00:00")000"; }
+seen_since_sleep && fail "the state file was written before the sleep"
+faketime_set "2027-03-10 13:00:01"
+logind_sleeping || fail "PrepareForSleep(true)"
+wait_for 10 seen_since_sleep || fail "the state file was not written before the sleep (seen until $(seen_until))"
+logind_resumed || fail "PrepareForSleep(false) after the sleep"
+pass "before the sleep the state file says every alarm was seen up to then"
 
 # Missed, the hourly alarm moved on past every time it slept through: it rings at the next one,
 # on time.

@@ -103,6 +103,7 @@ void WakeUp::onPrepareForSleep(bool start)
     mSleeping = start;
     update();
     if (start) {
+        emit sleepStarting();
         releaseSleepWhenSettled();
         return;
     }

@@ -52,6 +52,8 @@ public slots:
 signals:
     // Every alarm should be checked now: the computer has just woken up.
     void checkRequested();
+    // The computer is about to sleep (and may not wake again before it is switched off).
+    void sleepStarting();
 
 private slots:
     void update();
