@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>عرض رسالة:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>إذا تأخّر أكثر من …، فلا يرنّ:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>إ&amp;غلاق</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>منبّهات فائتة بينما لم يكن Dorvell يعمل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1، أكثر من %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من مرة واحدة، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من مرتين، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من %n مرات، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من %n مرة، آخرها %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1، %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، مرة واحدة، آخرها %2</numerusform>
+            <numerusform>%1، مرتين، آخرها %2</numerusform>
+            <numerusform>%1، %n مرات، آخرها %2</numerusform>
+            <numerusform>%1، %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، %n مرة، آخرها %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1، غفوة حتى %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1، موعده %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>التكرار حتى الرد، بحد أقصى 60 دقيقة</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 دقائق</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 دقيقة</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>يوم واحد</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>إ&amp;نهاء</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>فائت: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +587,25 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>تعذّرت كتابة المنبّهات في «%1». تغييراتك محفوظة وستُكتب في المرة القادمة التي تُغلق فيها هذه القائمة.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>فائت: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>الخرج الصوتي مكتوم</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>مستوى صوت الخرج الصوتي %1٪</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>لا يوجد خرج صوتي</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +651,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Not answered since %1</source>
         <translation>لم يُرَدّ عليه منذ %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>موعده %1 — تأخّر %2</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Zobrazit zprávu:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Při zpoždění větším než … nezvonit:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,47 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Zmeškáno, když Dorvell neběžel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, více než %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, více než %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, více než %nkrát, naposledy %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, %nkrát, naposledy %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, odloženo do %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, naplánováno na %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +474,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Opakovat do odpovědi, nejvýše 60 minut</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nikdy</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 hod.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 den</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +521,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Ukončit</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Zmeškáno: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +581,25 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Budíky nebylo možné zapsat do „%1“. Vaše změny zůstávají zachovány a uloží se při příštím zavření tohoto seznamu.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Zmeškáno: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Zvukový výstup je ztlumený</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Zvukový výstup má hlasitost %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Není k dispozici žádný zvukový výstup</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +645,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>Not answered since %1</source>
         <translation>Bez odpovědi od %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Naplánováno na %1 — zpoždění %2</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Vis besked:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ring ikke ved mere end … forsinkelse:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Overset, mens Dorvell ikke kørte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mere end %n gang, sidst %2</numerusform>
+            <numerusform>%1, mere end %n gange, sidst %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n gang, sidst %2</numerusform>
+            <numerusform>%1, %n gange, sidst %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, udsat til %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, planlagt til %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Gentag indtil der svares, højst 60 minutter</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min.</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 t.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Overset: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmerne kunne ikke skrives til &quot;%1&quot;. Dine ændringer er bevaret og gemmes, næste gang denne liste lukkes.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Overset: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Lydoutputtet er slået fra</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Lydstyrken for lydoutputtet er %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Der er intet lydoutput</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>Not answered since %1</source>
         <translation>Ubesvaret siden %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Planlagt til %1 — %2 forsinket</translation>
     </message>
 </context>
 <context>

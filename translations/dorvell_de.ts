@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Ton wiederholen</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Nicht klingeln, wenn mehr als … zu spät:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>Alarms</source>
         <translation>Wecker</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Verpasst, während Dorvell nicht lief</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mehr als %n-mal, zuletzt %2</numerusform>
+            <numerusform>%1, mehr als %n-mal, zuletzt %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n-mal, zuletzt %2</numerusform>
+            <numerusform>%1, %n-mal, zuletzt %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, Schlummern bis %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, fällig %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Wiederholen bis zur Antwort, höchstens 60 Minuten</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 Std.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verpasst: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Noch keine Wecker. Drücken Sie %1 oder die Taste +, um den ersten Wecker zu stellen.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verpasst: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Die Audioausgabe ist stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Die Lautstärke der Audioausgabe ist %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Es gibt keine Audioausgabe</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>Not answered since %1</source>
         <translation>Nicht beantwortet seit %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Fällig um %1 — %2 zu spät</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Εμφάνιση μηνύματος:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Αν η καθυστέρηση ξεπερνά …, να μη χτυπά:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Χάθηκαν όσο το Dorvell δεν εκτελούνταν</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, πάνω από %n φορά, τελευταία %2</numerusform>
+            <numerusform>%1, πάνω από %n φορές, τελευταία %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n φορά, τελευταία %2</numerusform>
+            <numerusform>%1, %n φορές, τελευταία %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, σε αναβολή έως %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, προγραμματισμένο για %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Επανάληψη μέχρι να απαντηθεί, έως 60 λεπτά</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>ποτέ</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 λεπτά</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 λεπτά</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 ώρα</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ημέρα</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Χάθηκε: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή των ξυπνητηριών στο «%1». Οι αλλαγές σας διατηρούνται και θα αποθηκευτούν την επόμενη φορά που θα κλείσει αυτή η λίστα.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Χάθηκε: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Η έξοδος ήχου είναι σε σίγαση</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Η ένταση της εξόδου ήχου είναι %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Δεν υπάρχει έξοδος ήχου</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Not answered since %1</source>
         <translation>Χωρίς απάντηση από τις %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Προγραμματισμένο για %1 — καθυστέρηση %2</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Repetir el sonido</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>No sonar si el retraso supera …:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>Alarms</source>
         <translation>Alarmas</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Perdidas mientras Dorvell no se ejecutaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, más de %n vez, última: %2</numerusform>
+            <numerusform>%1, más de %n veces, última: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n vez, última: %2</numerusform>
+            <numerusform>%1, %n veces, última: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, pospuesta hasta %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prevista: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Repetir hasta responder, como máximo 60 minutos</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdida: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Aún no hay alarmas. Pulse %1 o la tecla + para crear la primera alarma.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>La salida de audio está silenciada</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>La salida de audio está al %1 % de volumen</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>No hay salida de audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>Not answered since %1</source>
         <translation>Sin respuesta desde las %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prevista a las %1 — %2 de retraso</translation>
     </message>
 </context>
 <context>

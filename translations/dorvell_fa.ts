@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>نمایش پیام:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>اگر بیش از … دیر شد، زنگ نزند:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;بستن</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>هشدارهای از دست رفته در زمانی که Dorvell اجرا نمی‌شد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1، بیش از %n بار، آخرین بار %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1، %n بار، آخرین بار %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1، به تعویق افتاده تا %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1، موعد %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>تکرار تا زمان پاسخ، حداکثر ۶۰ دقیقه</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>۵ دقیقه</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>۳۰ دقیقه</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>۱ ساعت</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>۱ روز</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>از دست رفته: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>هشدارها در «%1» نوشته نشدند. تغییرهای شما نگه داشته می‌شوند و دفعهٔ بعد که این فهرست بسته شود ذخیره خواهند شد.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>از دست رفته: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>خروجی صوتی بی‌صدا است</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>بلندی خروجی صوتی %1٪ است</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>هیچ خروجی صوتی نیست</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Not answered since %1</source>
         <translation>بی‌پاسخ از %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>موعد %1 — %2 تأخیر</translation>
     </message>
 </context>
 <context>

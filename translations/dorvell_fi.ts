@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Näytä viesti:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Jos myöhässä yli …, älä soita:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Väliin jääneet herätykset, kun Dorvell ei ollut käynnissä</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, yli %n kerran, viimeksi %2</numerusform>
+            <numerusform>%1, yli %n kertaa, viimeksi %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kerran, viimeksi %2</numerusform>
+            <numerusform>%1, %n kertaa, viimeksi %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, torkulla %2 asti</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, aika %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Toista, kunnes vastataan, enintään 60 minuuttia</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>ei koskaan</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 t</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 pv</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Jäi väliin: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Herätyksiä ei voitu kirjoittaa tiedostoon ”%1”. Muutoksesi säilyvät, ja ne tallennetaan, kun tämä luettelo suljetaan seuraavan kerran.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Jäi väliin: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Äänilähtö on mykistetty</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Äänilähdön voimakkuus on %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Äänilähtöä ei ole</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>Not answered since %1</source>
         <translation>Vastaamatta klo %1 lähtien</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Aika klo %1 — %2 myöhässä</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Répéter le son</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Si plus de … de retard, ne pas sonner&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>Alarms</source>
         <translation>Alarmes</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Manquées pendant que Dorvell ne fonctionnait pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, plus de %n fois, dernière&#xa0;: %2</numerusform>
+            <numerusform>%1, plus de %n fois, dernière&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n fois, dernière&#xa0;: %2</numerusform>
+            <numerusform>%1, %n fois, dernière&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, répétition&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prévue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Répéter jusqu’à une réponse, 60 minutes au plus</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manquée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Aucune alarme pour l’instant. Appuyez sur %1 ou sur la touche + pour régler la première alarme.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manquée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>La sortie audio est coupée</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Le volume de la sortie audio est de %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Il n’y a aucune sortie audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>Not answered since %1</source>
         <translation>Sans réponse depuis %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prévue à %1 — %2 de retard</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Üzenet megjelenítése:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ne szóljon, ha a késés több mint …:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Elmulasztva, amíg a Dorvell nem futott</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, több mint %n alkalommal, utoljára %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n alkalommal, utoljára %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, szundi eddig: %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, esedékes: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Ismétlés válaszig, legfeljebb 60 percig</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>soha</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 perc</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 perc</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 óra</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 nap</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Elmulasztva: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Az ébresztőket nem sikerült a(z) „%1” fájlba írni. A módosítások megmaradnak, és a lista következő bezárásakor mentésre kerülnek.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Elmulasztva: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>A hangkimenet némítva van</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>A hangkimenet hangereje %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Nincs hangkimenet</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>Not answered since %1</source>
         <translation>Nincs válasz %1 óta</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Esedékes: %1 — %2 késés</translation>
     </message>
 </context>
 <context>

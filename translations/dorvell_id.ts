@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Tampilkan pesan:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Jika terlambat lebih dari …, jangan berbunyi:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>&amp;Close</source>
         <translation>T&amp;utup</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Terlewat saat Dorvell tidak berjalan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, lebih dari %n kali, terakhir %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kali, terakhir %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, ditunda sampai %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, dijadwalkan %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Ulangi sampai dijawab, paling lama 60 menit</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>tidak pernah</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 mnt</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 mnt</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 hari</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Keluar</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Terlewat: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarm tidak dapat ditulis ke “%1”. Perubahan Anda tetap dipertahankan dan akan disimpan saat daftar ini ditutup lagi.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Terlewat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Keluaran audio dibisukan</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Volume keluaran audio %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Tidak ada keluaran audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>Not answered since %1</source>
         <translation>Tidak dijawab sejak %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Dijadwalkan pukul %1 — terlambat %2</translation>
     </message>
 </context>
 <context>

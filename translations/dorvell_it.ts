@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Ripeti il suono</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Se in ritardo di oltre …, non suonare:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>Alarms</source>
         <translation>Sveglie</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Perse mentre Dorvell non era in esecuzione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, più di %n volta, ultima: %2</numerusform>
+            <numerusform>%1, più di %n volte, ultima: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n volta, ultima: %2</numerusform>
+            <numerusform>%1, %n volte, ultima: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, posticipata fino a %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prevista: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Ripeti fino alla risposta, al massimo 60 minuti</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Persa: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Ancora nessuna sveglia. Premere %1 o il tasto + per impostare la prima sveglia.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Persa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>L’uscita audio è silenziata</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>L’uscita audio è al %1% del volume</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Non c’è alcuna uscita audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>Not answered since %1</source>
         <translation>Senza risposta dalle %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prevista alle %1 — %2 di ritardo</translation>
     </message>
 </context>
 <context>

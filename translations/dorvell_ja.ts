@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>メッセージを表示：</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>… を超えて遅れたら鳴らさない：</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell の停止中に逃したアラーム</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1、%n 回超、最後は %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1、%n 回、最後は %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1、%2 までスヌーズ</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1、予定 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>応答があるまで繰り返す（最長 60 分）</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 分</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 時間</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>見逃し：%1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>アラームを「%1」に書き込めませんでした。変更は保持され、次にこの一覧を閉じたときに保存されます。</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>見逃し：%1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>オーディオ出力がミュートされています</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>オーディオ出力の音量は %1% です</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>オーディオ出力がありません</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Not answered since %1</source>
         <translation>%1 から応答なし</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>予定 %1 — %2 遅れ</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Visa meddelande:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ring inte vid mer än … försening:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,45 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Missade medan Dorvell inte kördes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mer än %n gång, senast %2</numerusform>
+            <numerusform>%1, mer än %n gånger, senast %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n gång, senast %2</numerusform>
+            <numerusform>%1, %n gånger, senast %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, snoozat till %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, planerat till %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +472,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Upprepa tills någon svarar, högst 60 minuter</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 tim</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +519,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Missat: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +579,25 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmen kunde inte skrivas till ”%1”. Dina ändringar finns kvar och sparas nästa gång den här listan stängs.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Missat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Ljudutgången är tystad</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Ljudutgången har volymen %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Det finns ingen ljudutgång</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +643,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>Not answered since %1</source>
         <translation>Obesvarat sedan %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Planerat till %1 — %2 försenat</translation>
     </message>
 </context>
 <context>

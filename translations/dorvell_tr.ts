@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>İleti göster:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Gecikme … üzerindeyse çalma:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell çalışmıyorken kaçırılanlar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kereden fazla, son: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kez, son: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, ertelendi: %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, zamanı: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Yanıt gelene kadar tekrarla, en çok 60 dakika</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>asla</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 dk</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 dk</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 sa</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 gün</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Çık</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Kaçırıldı: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmlar &quot;%1&quot; dosyasına yazılamadı. Değişiklikleriniz korunuyor ve bu liste bir sonraki kapatılışında kaydedilecek.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Kaçırıldı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Ses çıkışı sessize alınmış</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Ses çıkışının düzeyi %%1</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Ses çıkışı yok</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>Not answered since %1</source>
         <translation>%1 saatinden beri yanıt yok</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Zamanı %1 — %2 gecikme</translation>
     </message>
 </context>
 <context>

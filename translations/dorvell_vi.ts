@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Hiện lời nhắn:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Nếu trễ quá …, không reo:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>&amp;Close</source>
         <translation>Đó&amp;ng</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Bị lỡ khi Dorvell không chạy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, hơn %n lần, lần cuối %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n lần, lần cuối %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, báo lại lúc %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, hẹn lúc %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Lặp lại đến khi được trả lời, tối đa 60 phút</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>không bao giờ</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 phút</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 phút</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 giờ</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ngày</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Thoát</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Bị lỡ: %1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Không thể ghi báo thức vào “%1”. Các thay đổi của bạn vẫn được giữ và sẽ được lưu vào lần tới danh sách này được đóng.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Bị lỡ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Đầu ra âm thanh đang bị tắt tiếng</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Âm lượng đầu ra âm thanh là %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Không có đầu ra âm thanh</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>Not answered since %1</source>
         <translation>Chưa được trả lời từ %1</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Hẹn lúc %1 — trễ %2</translation>
     </message>
 </context>
 <context>

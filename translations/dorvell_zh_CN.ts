@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>重复声音</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>延迟超过 … 则不响铃：</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,43 @@
     <message>
         <source>Alarms</source>
         <translation>闹钟</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell 未运行期间错过的闹钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1，超过 %n 次，最近一次 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1，%n 次，最近一次 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1，已推迟到 %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1，原定 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -429,6 +470,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>重复播放直到响应，最长 60 分钟</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +517,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>错过：%1</translation>
     </message>
 </context>
 <context>
@@ -512,6 +577,25 @@ Started again for the same folder, it opens the list of the program already runn
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>还没有闹钟。按“%1”或 + 键设置第一个闹钟。</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>错过：%1</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>音频输出已静音</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>音频输出音量为 %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>没有音频输出</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
@@ -557,6 +641,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Not answered since %1</source>
         <translation>自 %1 起未响应</translation>
+    </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>原定 %1 — 已延迟 %2</translation>
     </message>
 </context>
 <context>
