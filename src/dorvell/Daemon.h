@@ -61,6 +61,7 @@ signals:
 private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void timeout();
+    void setWakeUpAvailable(bool available);
     void commitData(QSessionManager &manager);
 
 private:
@@ -81,13 +82,15 @@ private:
         AlarmPtr soonestAlarm;
     };
 
-    // What the tool tip says now: the alarm's name, its next run and the minutes left to it.
+    // What the tool tip says now: the alarm's name, its next run, the minutes left to it and
+    // whether it warns that the computer will not wake up for it.
     struct ToolTip
     {
         bool shown = false;
         qint64 minutes = -1;
         qint64 nextRun = 0;
         QString name;
+        bool noWakeUp = false;
     };
 
     QTimer *mTimer;
@@ -100,6 +103,8 @@ private:
     ToolTip mToolTip;
     bool mFirstRingPrepared = false;
     bool mTrayIconOnDBus = false;
+    // No way to wake the computer from sleep is offered (false until that is known).
+    bool mWakeUpMissing = false;
 };
 
 } // namespace dorvell

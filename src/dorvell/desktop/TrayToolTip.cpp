@@ -49,4 +49,9 @@ QString TrayToolTip::noAlarmLine()
     return tr("No alarm set");
 }
 
+QString TrayToolTip::noWakeUpLine()
+{
+    return tr("This computer will not wake up for alarms while it sleeps");
+}
+
 } // namespace dorvell

@@ -23,6 +23,8 @@ public:
     static QString nextAlarmLine(const QString &name, qint64 nextRun, qint64 now);
     // The line when no enabled alarm will ring.
     static QString noAlarmLine();
+    // The line added while an alarm is set and nothing can wake the computer from sleep.
+    static QString noWakeUpLine();
     // The whole minutes the line counts down, rounded up: the only part of it that moves with
     // the clock, so the tool tip is rewritten only when this (or the alarm) changes.
     static qint64 minutesLeft(qint64 nextRun, qint64 now);
