@@ -9,7 +9,6 @@
 #include "Sound.h"
 #include "desktop/Application.h"
 #include "desktop/DBusTray.h"
-#include "desktop/TrayToolTip.h"
 #include "time/Clock.h"
 #include "time/TimeZoneWatch.h"
 #include "time/WallClock.h"
@@ -91,7 +90,7 @@ MainWidget *Daemon::mainWidget()
     if (mMainWidget)
         return mMainWidget;
     mMainWidget = new MainWidget(mSettings, &mAlarmManager, nullptr);
-    mMainWidget->setWakeUpWarningShown(mToolTip.noWakeUp);
+    mMainWidget->setWakeUpWarningShown(mToolTip.warnsNoWakeUp());
     return mMainWidget;
 }
 
@@ -207,26 +206,18 @@ void Daemon::checkAlarmsAt(qint64 now)
 }
 
 // The tool tip names the next alarm and counts the minutes to it; it is rewritten only when
-// that text would change (a tray host on D-Bus is told of every change). While an alarm is
-// set on a computer that nothing can wake from sleep, it says so, and so does the list.
+// that text changes (a tray host on D-Bus is told of every change). While an alarm is set on
+// a computer that nothing can wake from sleep, it says so, and so does the list.
 void Daemon::updateToolTip(qint64 now)
 {
     const AlarmPtr &alarm = mLastWalk.soonestAlarm;
-    const QString name = alarm ? alarm->name() : QString();
-    const qint64 minutes = alarm ? TrayToolTip::minutesLeft(mLastWalk.soonest, now) : -1;
-    const bool noWakeUp = alarm && mWakeUpMissing;
-    if (mToolTip.shown && mToolTip.minutes == minutes && mToolTip.nextRun == mLastWalk.soonest &&
-        mToolTip.name == name && mToolTip.noWakeUp == noWakeUp)
+    const bool warned = mToolTip.warnsNoWakeUp();
+    if (!mToolTip.update(bool(alarm), alarm ? alarm->name() : QString(), mLastWalk.soonest,
+                         mLastWalk.zone, now, mWakeUpMissing))
         return;
-    if (mMainWidget && noWakeUp != mToolTip.noWakeUp)
-        mMainWidget->setWakeUpWarningShown(noWakeUp);
-    mToolTip = {true, minutes, mLastWalk.soonest, name, noWakeUp};
-    QString text = tr("dorvell") + QLatin1Char('\n') +
-                   (alarm ? TrayToolTip::nextAlarmLine(name, mLastWalk.soonest, now)
-                          : TrayToolTip::noAlarmLine());
-    if (noWakeUp)
-        text += QLatin1Char('\n') + TrayToolTip::noWakeUpLine();
-    mTrayIcon->setToolTip(text);
+    if (mMainWidget && mToolTip.warnsNoWakeUp() != warned)
+        mMainWidget->setWakeUpWarningShown(mToolTip.warnsNoWakeUp());
+    mTrayIcon->setToolTip(tr("dorvell") + QLatin1Char('\n') + mToolTip.lines());
 }
 
 // A provider of wake-ups came or went, or the first answers came in.

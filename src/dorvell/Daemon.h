@@ -6,6 +6,7 @@
 #define DORVELL_DAEMON_H
 
 #include "AlarmManager.h"
+#include "desktop/TrayToolTip.h"
 
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -82,17 +83,6 @@ private:
         AlarmPtr soonestAlarm;
     };
 
-    // What the tool tip says now: the alarm's name, its next run, the minutes left to it and
-    // whether it warns that the computer will not wake up for it.
-    struct ToolTip
-    {
-        bool shown = false;
-        qint64 minutes = -1;
-        qint64 nextRun = 0;
-        QString name;
-        bool noWakeUp = false;
-    };
-
     QTimer *mTimer;
     QSettings *mSettings;
     QSystemTrayIcon *mTrayIcon;
@@ -100,7 +90,7 @@ private:
     QMenu *mTrayMenu;
     AlarmManager mAlarmManager;
     Walk mLastWalk;
-    ToolTip mToolTip;
+    TrayToolTip mToolTip;
     bool mFirstRingPrepared = false;
     bool mTrayIconOnDBus = false;
     // No way to wake the computer from sleep is offered (false until that is known).

@@ -257,6 +257,12 @@ void DaemonTest::toolTipNamesTheNextAlarm()
     manager->remove(manager->alarm("soon"));
     QTRY_COMPARE(icon->toolTip(),
                  "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h" + noWakeUp);
+    // From six days before, the weekday, though the hours left stay the same.
+    clock.setTime(QDateTime(QDate(2031, 5, 13), QTime(23, 59, 30)));
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 6 d 9 h" + noWakeUp);
+    clock.advanceSecs(60);
+    QTRY_COMPARE(icon->toolTip(), "dorvell\nNext: Name week — Tue 09:00:00, in 6 d 9 h" + noWakeUp);
     manager->alarm("week")->setEnabled(false);
     QTRY_COMPARE(icon->toolTip(), QString("dorvell\nNo alarm set"));
     QVERIFY(warning->isHidden());
