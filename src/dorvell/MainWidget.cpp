@@ -67,6 +67,15 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     connect(mModel, &QStandardItemModel::rowsRemoved, this, &MainWidget::showEmptyHintIfEmpty);
     showEmptyHintIfEmpty();
 
+    // Shown by the program while an alarm is set and nothing can wake the computer from sleep.
+    mWakeUpWarning =
+        new QLabel(tr("This computer will not wake up for alarms while it sleeps"), this);
+    mWakeUpWarning->setObjectName(QStringLiteral("wakeUpWarning"));
+    mWakeUpWarning->setWordWrap(true);
+    mWakeUpWarning->setContentsMargins(6, 3, 6, 0);
+    mWakeUpWarning->hide();
+    mUi->verticalLayout->insertWidget(1, mWakeUpWarning);
+
     setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
 }
@@ -74,6 +83,11 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
 void MainWidget::showEmptyHintIfEmpty()
 {
     mEmptyHint->setVisible(mModel->rowCount() == 0);
+}
+
+void MainWidget::setWakeUpWarningShown(bool shown)
+{
+    mWakeUpWarning->setVisible(shown);
 }
 
 MainWidget::~MainWidget()

@@ -55,6 +55,9 @@ public:
     // report starts with `cause` ("signal 15").
     void reportFailedSave(SaveOccasion occasion, const QString &cause = QString());
     QString settingsFilePath() const;
+    // Shows or hides the line saying that this computer will not wake up for alarms while it
+    // sleeps.
+    void setWakeUpWarningShown(bool shown);
 
     // Marks the rows of alarms that fell due while the program was not running (id → the line
     // that says what was missed) until the person has seen them: the list closed after being
@@ -101,6 +104,8 @@ private:
     AlarmManager *mAlarmManager;
     // Over an empty table: how to set the first alarm.
     QLabel *mEmptyHint = nullptr;
+    // Under the table: the computer will not wake up for alarms.
+    QLabel *mWakeUpWarning = nullptr;
     // Columns whose width the user set by hand; fitting leaves them alone.
     QSet<int> mUserSizedColumns;
     bool mFittingColumns = false;

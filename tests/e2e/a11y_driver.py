@@ -16,11 +16,17 @@ screen position.
       in the open list, "Add..." opens the editor; the alarm becomes weekly on DAYS ("Mon,Wed")
       and its fields get NAME, TIME (hh:mm:ss), MESSAGE and COMMAND; OK adds it to the list,
       and "Close" closes the list
+  a11y_driver.py label WINDOW TEXT
+      the window titled WINDOW shows a label reading TEXT
+  a11y_driver.py tooltip WINDOW PATTERN
+      with the pointer resting on the X window WINDOW (the tray icon), the program shows a
+      tool tip whose whole text matches the regular expression PATTERN
 
 Each step waits for what it needs up to a deadline; the first thing missing ends the run
 with exit status 1 and a line saying what it was.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -197,8 +203,47 @@ def add(name, days, time_text, message, command):
     step("\"Close\" closed the list")
 
 
+def label(title, text):
+    frame = wait_window(pyatspi.ROLE_FRAME, title)
+    find(frame, pyatspi.ROLE_LABEL, text)
+    step("\"%s\" shows \"%s\"" % (title, text))
+
+
+def tooltip(window, pattern):
+    def shown():
+        app = application()
+        for child in app or []:
+            if (child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP and
+                    has_state(child, pyatspi.STATE_SHOWING)):
+                return child
+        return None
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True,
+                              capture_output=True, text=True).stdout
+    size = dict(line.split("=", 1) for line in geometry.split())
+    x, y = int(size["WIDTH"]) // 2, int(size["HEIGHT"]) // 2
+    # The pointer comes from elsewhere and rests on the icon, as a hand moves it. Qt shows a
+    # tool tip once the pointer has stood still a moment after a move inside the widget; an
+    # entry alone may not count as one, so the pointer moves by a pixel again for as long as
+    # no tool tip shows.
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    deadline = time.monotonic() + TIMEOUT
+    tip = None
+    while tip is None:
+        x += 1 if x % 2 == 0 else -1
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y)], check=True)
+        try:
+            tip = poll("a tool tip", shown, timeout=min(2.0, deadline - time.monotonic()))
+        except Missing:
+            if time.monotonic() >= deadline:
+                raise
+    text = tip.name
+    if not re.fullmatch(pattern, text):
+        raise Missing("a tool tip matching %r (it reads %r)" % (pattern, text))
+    step("the tool tip reads %r" % text)
+
+
 def main(argv):
-    commands = {"ring": (ring, 2), "add": (add, 5)}
+    commands = {"ring": (ring, 2), "add": (add, 5), "label": (label, 2), "tooltip": (tooltip, 2)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
         sys.stderr.write(__doc__)
         return 2

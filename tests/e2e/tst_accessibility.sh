@@ -7,7 +7,8 @@
 # The real program as a screen reader meets it: on a private desktop with an accessibility bus
 # (AT-SPI), a ring window that reads out its message, and an alarm added through the list and
 # the editor by their accessible names and actions (tests/e2e/a11y_driver.py) and the type
-# chosen by keyboard, which closing the list saves.
+# chosen by keyboard, which closing the list saves; the tray icon's tool tip as the pointer
+# resting on it shows it, and the list's line that the computer will not wake for alarms.
 #   tst_accessibility.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
@@ -37,6 +38,10 @@ driver ring "Wake up" "Time to get up" || fail "the ring window through AT-SPI"
 pass "the ring window is read out and snoozed through AT-SPI"
 
 tray_icon_click "$icon" 1 double
+# Nothing on this desktop can wake the computer from sleep (no power daemon, no systemd).
+no_wake_up="This computer will not wake up for alarms while it sleeps"
+driver label "$LIST_TITLE" "$no_wake_up" || fail "the list does not say that the computer will not wake"
+pass "the list says that the computer will not wake up for alarms"
 driver add "Tea time" "Mon,Wed" "16:45:00" "Kettle on" "true tea" || fail "adding an alarm through AT-SPI"
 pass "an alarm added through the list and the editor by AT-SPI"
 
@@ -57,6 +62,11 @@ grep -q '^command_line=true tea$' <<<"$group" || fail "saved command: $group"
 [[ $(saved_time <<<"$group") == "2027-01-04 16:45:00" ]] || fail "saved time: $group"
 grep -q '^alarm_ids=wake, ' "$work/dorvell.ini" || fail "the new alarm is not in the list of ids"
 pass "closing the list saved it to dorvell.ini"
+
+# The tool tip as the pointer resting on the tray icon shows it: the snoozed alarm comes next.
+driver tooltip "$icon" $'dorvell\nNext: Wake up — Mon 07:0[56]:[0-9]{2}, in [1-5] min\n'"$no_wake_up" ||
+    fail "the tray icon's tool tip through AT-SPI"
+pass "the tray icon's tool tip names the snoozed alarm and says the computer will not wake"
 
 session_kill "$app"
 finish

@@ -13,6 +13,7 @@
 #include "desktop/SignalWatcher.h"
 
 #include <QAbstractItemModel>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,7 +53,7 @@ class DaemonTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -83,6 +84,15 @@ private:
     std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<Daemon> mDaemon;
 };
+
+void DaemonTest::initTestCase()
+{
+    // No session bus, whatever desktop runs the tests: nothing can wake this computer from
+    // sleep, which the program knows at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dorvell-tests/bus");
+    QVERIFY(!QDBusConnection::sessionBus().isConnected());
+    prepareApplication();
+}
 
 void DaemonTest::init()
 {
@@ -206,28 +216,60 @@ void DaemonTest::timerTicksCheckAsOfTheClock()
 }
 
 // The tool tip tells whether an alarm is set, which comes next and how far off it is, and
-// follows the clock and every change within a tick.
+// follows the clock and every change within a tick. With no way to wake the computer (no
+// session bus here), the tool tip and the list say so while an alarm is set.
 void DaemonTest::toolTipNamesTheNextAlarm()
 {
+    const QString noWakeUp = "\nThis computer will not wake up for alarms while it sleeps";
     // A Tuesday.
     MockClock clock(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9, 500)));
     prepare({makeAlarm("later", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(10, 20))),
              makeAlarm("week", ALARM_ONCE, QDateTime(QDate(2031, 5, 20), QTime(9, 0))),
-             makeAlarm("off", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0)))});
+             makeAlarm("off", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0))),
+             // Rung already: still switched on, but it will not ring again.
+             makeAlarm("rang", ALARM_ONCE, QDateTime(QDate(2031, 5, 1), QTime(9, 0)))});
     AlarmManager *manager = mDaemon->alarmManager();
+    QVERIFY(manager->alarm("rang")->isEnabled() && manager->alarm("rang")->isNextRunNever());
     manager->alarm("off")->setEnabled(false);
     QSystemTrayIcon *icon = mDaemon->trayIcon();
+    QLabel *warning = mDaemon->mainWidget()->findChild<QLabel *>("wakeUpWarning");
+    QVERIFY(warning);
+    QCOMPARE(warning->text(), noWakeUp.mid(1));
     QTRY_COMPARE(icon->toolTip(),
-                 QString("dorvell\nNext: Name later — Tue 10:20:00, in 3 h 12 min"));
+                 "dorvell\nNext: Name later — Tue 10:20:00, in 3 h 12 min" + noWakeUp);
+    QVERIFY(!warning->isHidden());
     clock.advanceSecs(60);
     QTRY_COMPARE(icon->toolTip(),
-                 QString("dorvell\nNext: Name later — Tue 10:20:00, in 3 h 11 min"));
-    // Further off than a week: the date instead of the weekday.
-    manager->alarm("later")->setEnabled(false);
+                 "dorvell\nNext: Name later — Tue 10:20:00, in 3 h 11 min" + noWakeUp);
+    // Edited as the editor does it: the name, then the time with the next run worked out.
+    AlarmPtr later = manager->alarm("later");
+    later->setName("Dentist");
     QTRY_COMPARE(icon->toolTip(),
-                 QString("dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h"));
+                 "dorvell\nNext: Dentist — Tue 10:20:00, in 3 h 11 min" + noWakeUp);
+    later->setTime(QDateTime(QDate(2031, 5, 6), QTime(10, 50)));
+    later->updateNextRun();
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Dentist — Tue 10:50:00, in 3 h 41 min" + noWakeUp);
+    // Further off than a week: the date instead of the weekday.
+    later->setEnabled(false);
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h" + noWakeUp);
+    manager->add(makeAlarm("soon", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0))));
+    QTRY_COMPARE(icon->toolTip(), "dorvell\nNext: Name soon — Tue 08:00:00, in 51 min" + noWakeUp);
+    manager->remove(manager->alarm("soon"));
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h" + noWakeUp);
+    // From six days before, the weekday, though the hours left stay the same.
+    clock.setTime(QDateTime(QDate(2031, 5, 13), QTime(23, 59, 30)));
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 6 d 9 h" + noWakeUp);
+    clock.advanceSecs(60);
+    QTRY_COMPARE(icon->toolTip(), "dorvell\nNext: Name week — Tue 09:00:00, in 6 d 9 h" + noWakeUp);
     manager->alarm("week")->setEnabled(false);
     QTRY_COMPARE(icon->toolTip(), QString("dorvell\nNo alarm set"));
+    QVERIFY(warning->isHidden());
+    manager->alarm("week")->setEnabled(true);
+    QTRY_VERIFY(!warning->isHidden());
 }
 
 // A ring window left open at quit must go with the program, before the sound system does.
