@@ -591,6 +591,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>فائت: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>لن يستيقظ هذا الحاسوب للمنبّهات أثناء السكون</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -791,6 +795,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>لا منبّه مضبوط</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>لن يستيقظ هذا الحاسوب للمنبّهات أثناء السكون</translation>
     </message>
 </context>
 </TS>

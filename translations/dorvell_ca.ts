@@ -583,6 +583,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
         <source>Missed: %1</source>
         <translation>Perduda: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Aquest ordinador no es despertarà per a les alarmes mentre estigui en repòs</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>No alarm set</source>
         <translation>No hi ha cap alarma establerta</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Aquest ordinador no es despertarà per a les alarmes mentre estigui en repòs</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
         <source>Missed: %1</source>
         <translation>Zmeškáno: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tento počítač se kvůli budíkům neprobudí z režimu spánku</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -776,6 +780,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>No alarm set</source>
         <translation>Žádný budík není nastaven</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tento počítač se kvůli budíkům neprobudí z režimu spánku</translation>
     </message>
 </context>
 </TS>

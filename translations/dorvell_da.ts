@@ -583,6 +583,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
         <source>Missed: %1</source>
         <translation>Overset: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne computer vågner ikke til alarmer, mens den er i dvale</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>No alarm set</source>
         <translation>Ingen alarm indstillet</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne computer vågner ikke til alarmer, mens den er i dvale</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>Missed: %1</source>
         <translation>Verpasst: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Dieser Computer wacht für Alarme nicht aus dem Ruhezustand auf</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Dieser Computer wacht für Alarme nicht aus dem Ruhezustand auf</translation>
     </message>
 </context>
 </TS>

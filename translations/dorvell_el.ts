@@ -583,6 +583,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>Χάθηκε: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Αυτός ο υπολογιστής δεν θα ξυπνά για ξυπνητήρια όσο είναι σε αναστολή</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>Δεν έχει οριστεί ξυπνητήρι</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Αυτός ο υπολογιστής δεν θα ξυπνά για ξυπνητήρια όσο είναι σε αναστολή</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>Missed: %1</source>
         <translation>Perdida: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este equipo no se despertará para las alarmas mientras esté en suspensión</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>No alarm set</source>
         <translation>No hay ninguna alarma</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este equipo no se despertará para las alarmas mientras esté en suspensión</translation>
     </message>
 </context>
 </TS>

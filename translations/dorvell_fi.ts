@@ -583,6 +583,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
         <source>Missed: %1</source>
         <translation>Jäi väliin: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tämä tietokone ei herää herätyksiin lepotilasta</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>No alarm set</source>
         <translation>Ei asetettuja herätyksiä</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tämä tietokone ei herää herätyksiin lepotilasta</translation>
     </message>
 </context>
 </TS>

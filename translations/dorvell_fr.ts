@@ -583,6 +583,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>Missed: %1</source>
         <translation>Manquée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Cet ordinateur ne sortira pas de la veille pour les alarmes</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Cet ordinateur ne sortira pas de la veille pour les alarmes</translation>
     </message>
 </context>
 </TS>

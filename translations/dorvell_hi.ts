@@ -583,6 +583,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>छूटा: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>यह कंप्यूटर स्लीप में रहते हुए अलार्म के लिए नहीं जागेगा</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>कोई अलार्म नहीं लगा है</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>यह कंप्यूटर स्लीप में रहते हुए अलार्म के लिए नहीं जागेगा</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
         <source>Missed: %1</source>
         <translation>Elmulasztva: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ez a számítógép alvó állapotból nem ébred fel az ébresztőkhöz</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>No alarm set</source>
         <translation>Nincs beállított ébresztő</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ez a számítógép alvó állapotból nem ébred fel az ébresztőkhöz</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
         <source>Missed: %1</source>
         <translation>Terlewat: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Komputer ini tidak akan bangun untuk alarm saat sedang tidur</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>No alarm set</source>
         <translation>Tidak ada alarm terpasang</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Komputer ini tidak akan bangun untuk alarm saat sedang tidur</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>Missed: %1</source>
         <translation>Persa: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Questo computer non si riattiverà per le sveglie mentre è in sospensione</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>No alarm set</source>
         <translation>Nessuna sveglia impostata</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Questo computer non si riattiverà per le sveglie mentre è in sospensione</translation>
     </message>
 </context>
 </TS>

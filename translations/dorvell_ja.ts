@@ -581,6 +581,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>見逃し：%1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>このコンピューターはスリープ中にアラームのために復帰しません</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>アラームは設定されていません</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>このコンピューターはスリープ中にアラームのために復帰しません</translation>
     </message>
 </context>
 </TS>

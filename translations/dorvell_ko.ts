@@ -581,6 +581,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>놓친 알람: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>이 컴퓨터는 절전 중에 알람을 위해 깨어나지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>설정된 알람 없음</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>이 컴퓨터는 절전 중에 알람을 위해 깨어나지 않습니다</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
         <source>Missed: %1</source>
         <translation>Tapt: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne datamaskinen våkner ikke for alarmer mens den er i hvilemodus</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
     <message>
         <source>No alarm set</source>
         <translation>Ingen alarm stilt inn</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne datamaskinen våkner ikke for alarmer mens den er i hvilemodus</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>Missed: %1</source>
         <translation>Gemist: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Deze computer wordt voor wekkers niet uit de slaapstand gewekt</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>No alarm set</source>
         <translation>Geen wekker ingesteld</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Deze computer wordt voor wekkers niet uit de slaapstand gewekt</translation>
     </message>
 </context>
 </TS>

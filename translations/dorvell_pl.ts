@@ -585,6 +585,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>Missed: %1</source>
         <translation>Pominięty: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ten komputer nie wybudzi się z uśpienia na alarmy</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -776,6 +780,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>No alarm set</source>
         <translation>Brak ustawionych alarmów</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ten komputer nie wybudzi się z uśpienia na alarmy</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>Missed: %1</source>
         <translation>Perdido: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este computador não vai acordar para os alarmes enquanto estiver suspenso</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>No alarm set</source>
         <translation>Nenhum alarme definido</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este computador não vai acordar para os alarmes enquanto estiver suspenso</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
         <source>Missed: %1</source>
         <translation>Ratată: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Acest calculator nu se va trezi pentru alarme cât timp este în repaus</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -776,6 +780,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>No alarm set</source>
         <translation>Nicio alarmă setată</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Acest calculator nu se va trezi pentru alarme cât timp este în repaus</translation>
     </message>
 </context>
 </TS>

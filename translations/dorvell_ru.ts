@@ -585,6 +585,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>Пропущен: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Этот компьютер не будет выходить из спящего режима ради будильников</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -776,6 +780,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>Будильники не установлены</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Этот компьютер не будет выходить из спящего режима ради будильников</translation>
     </message>
 </context>
 </TS>

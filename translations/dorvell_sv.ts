@@ -583,6 +583,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
         <source>Missed: %1</source>
         <translation>Missat: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Den här datorn vaknar inte för alarm medan den är i viloläge</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -771,6 +775,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>No alarm set</source>
         <translation>Inget alarm inställt</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Den här datorn vaknar inte för alarm medan den är i viloläge</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
         <source>Missed: %1</source>
         <translation>Kaçırıldı: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Bu bilgisayar uykudayken alarmlar için uyanmayacak</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>No alarm set</source>
         <translation>Kurulu alarm yok</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Bu bilgisayar uykudayken alarmlar için uyanmayacak</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>Пропущено: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Цей комп&apos;ютер не прокидатиметься зі сну для будильників</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -776,6 +780,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>Будильники не встановлено</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Цей комп&apos;ютер не прокидатиметься зі сну для будильників</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
         <source>Missed: %1</source>
         <translation>Bị lỡ: %1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Máy tính này sẽ không thức dậy để báo thức khi đang ngủ</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>No alarm set</source>
         <translation>Chưa đặt báo thức nào</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Máy tính này sẽ không thức dậy để báo thức khi đang ngủ</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Missed: %1</source>
         <translation>錯過：%1</translation>
     </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>這部電腦在睡眠時不會為鬧鐘喚醒</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::OutputCheck</name>
@@ -766,6 +770,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>未設定鬧鐘</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>這部電腦在睡眠時不會為鬧鐘喚醒</translation>
     </message>
 </context>
 </TS>
