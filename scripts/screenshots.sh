@@ -26,20 +26,24 @@ session_start || fail "no virtual desktop"
 work=$SESSION_DIR/work
 make_tone "$work/chime.ogg" 2
 
-# write_alarms <folder> <five names> <five messages>: the sample alarms, in one language.
+# write_alarms <folder> <five names> <five messages>: the sample alarms, in one language, their
+# texts written as the program writes them (ini_text: non-ASCII characters escaped).
 write_alarms() {
     local dir=$1 sound=file_name=$work/chime.ogg
     shift
     mkdir -p "$dir"
     {
         ini_general standup tea rent birthday pizza
-        ini_alarm standup type=5 "name=$1" "message=$6" time=2027-01-04T09:30:00 \
-            "week_mask=true, true, true, true, true, false, false" "$sound"
-        ini_alarm tea type=4 "name=$2" "message=$7" time=2027-01-04T10:00:00 "$sound"
-        ini_alarm rent type=6 "name=$3" "message=$8" time=2027-01-01T08:00:00
-        ini_alarm birthday type=7 enabled=false "name=$4" "message=$9" time=2027-03-14T09:00:00
-        ini_alarm pizza type=1 "name=$5" "message=${10}" time=2027-01-04T09:59:58 \
-            "command_line=notify-send Pizza"
+        ini_alarm standup type=5 "name=$(ini_text "$1")" "message=$(ini_text "$6")" \
+            time=2027-01-04T09:30:00 "week_mask=true, true, true, true, true, false, false" "$sound"
+        ini_alarm tea type=4 "name=$(ini_text "$2")" "message=$(ini_text "$7")" \
+            time=2027-01-04T10:00:00 "$sound"
+        ini_alarm rent type=6 "name=$(ini_text "$3")" "message=$(ini_text "$8")" \
+            time=2027-01-01T08:00:00
+        ini_alarm birthday type=7 enabled=false "name=$(ini_text "$4")" "message=$(ini_text "$9")" \
+            time=2027-03-14T09:00:00
+        ini_alarm pizza type=1 "name=$(ini_text "$5")" "message=$(ini_text "${10}")" \
+            time=2027-01-04T09:59:58 "command_line=notify-send Pizza"
     } >"$dir/dorvell.ini"
 }
 
@@ -81,9 +85,9 @@ shoot_program() {
 write_alarms "$work/en" "Standup" "Tea break" "Pay the rent" "Anna's birthday" "Pizza" \
     "Daily standup in room 4" "Kettle on. Ten minutes away from the screen." \
     "Rent is due today." "Call Anna!" "Take the pizza out of the oven."
-write_alarms "$work/de" "Stand-up" "Teepause" "Miete zahlen" "Annas Geburtstag" "Pizza" \
-    "Stand-up-Meeting in Raum 4" "Wasser aufsetzen. Zehn Minuten weg vom Bildschirm." \
-    "Die Miete ist heute fällig." "Anna anrufen!" "Die Pizza aus dem Ofen holen."
+write_alarms "$work/de" "Frühbesprechung" "Teepause" "Miete überweisen" "Jörgs Geburtstag" "Pizza" \
+    "Tägliche Frühbesprechung in Raum 4" "Wasser aufsetzen. Zehn Minuten weg vom Bildschirm." \
+    "Die Miete ist heute fällig." "Jörg anrufen – herzliche Glückwünsche!" "Die Pizza aus dem Ofen holen."
 
 faketime_start "2027-01-04 09:59:54" || fail "faketime"
 shoot_program "$work/en" en "" yes
