@@ -9,6 +9,7 @@
 #include "Sound.h"
 #include "desktop/Application.h"
 #include "desktop/DBusTray.h"
+#include "desktop/SettingsFileWatch.h"
 #include "desktop/TrayToolTip.h"
 #include "time/Clock.h"
 #include "time/TimeZoneWatch.h"
@@ -63,6 +64,18 @@ Daemon::Daemon(QSettings *settings)
     WakeUp *wakeUp = new WakeUp(settings->fileName(), this);
     connect(this, &Daemon::soonestNextRunChanged, wakeUp, &WakeUp::setSoonestNextRun);
     connect(wakeUp, &WakeUp::checkRequested, this, &Daemon::timeout);
+
+    // People keep the file in a synced folder or edit it by hand while the program runs.
+    SettingsFileWatch *fileWatch = new SettingsFileWatch(settings->fileName(), this);
+    connect(fileWatch, &SettingsFileWatch::changed, this, &Daemon::mergeSettingsFile);
+}
+
+// What another program changed in the settings file is taken in, and shown in the list.
+void Daemon::mergeSettingsFile()
+{
+    const AlarmMergeResult merged = mAlarmManager.merge();
+    if (!merged.isEmpty() && mMainWidget)
+        mMainWidget->refreshAlarms();
 }
 
 void Daemon::finishStartUp()

@@ -62,6 +62,7 @@ private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void timeout();
     void commitData(QSessionManager &manager);
+    void mergeSettingsFile();
 
 private:
     void checkTrayIcon(bool openListIfOnDBus);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -118,6 +119,29 @@ void MainWidget::refreshNextRun()
         if (alarm)
             mModel->setData(index, nextRunText(alarm));
     }
+}
+
+void MainWidget::refreshAlarms()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const QString currentId = current.data(Qt::UserRole).toString();
+    const int scrolled = mUi->treeView->verticalScrollBar()->value();
+    mModel->removeRows(0, mModel->rowCount());
+    for (const AlarmPtr &alarm : mAlarmManager->alarms())
+        mModel->appendRow(makeRowItems(alarm));
+    const int row = rowOf(currentId);
+    if (row >= 0)
+        mUi->treeView->setCurrentIndex(mModel->index(row, current.column()));
+    mUi->treeView->verticalScrollBar()->setValue(scrolled);
+}
+
+int MainWidget::rowOf(const QString &id) const
+{
+    if (id.isEmpty())
+        return -1;
+    const QModelIndexList found =
+        mModel->match(mModel->index(0, 0), Qt::UserRole, id, 1, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : found.first().row();
 }
 
 void MainWidget::replaceRow(int row, AlarmPtr alarm)
@@ -224,7 +248,6 @@ void MainWidget::on_addButton_clicked()
 void MainWidget::on_editButton_clicked()
 {
     const QModelIndex current = mUi->treeView->currentIndex();
-    const int row = current.row();
     const int column = current.column();
     const AlarmPtr alarm = alarmAt(current);
     if (!alarm)
@@ -234,6 +257,13 @@ void MainWidget::on_editButton_clicked()
     dialog.exec();
     if (dialog.result() != QDialog::Accepted)
         return;
+    // While the editor was open, another program may have changed the file, and the rows
+    // with it; an alarm deleted there is edited here, and so kept.
+    if (!mAlarmManager->alarm(alarm->id())) {
+        mAlarmManager->add(alarm);
+        refreshAlarms();
+    }
+    const int row = rowOf(alarm->id());
     replaceRow(row, alarm);
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
 }
@@ -283,7 +313,11 @@ bool MainWidget::saveAlarms()
     // A settings file that could not be rewritten at start-up may have become writable since;
     // every failed save promised the user another try.
     retrySettingsFileRepair(mSettings);
-    return mAlarmManager->save();
+    AlarmMergeResult merged;
+    const bool saved = mAlarmManager->save(&merged);
+    if (!merged.isEmpty())
+        refreshAlarms();
+    return saved;
 }
 
 void MainWidget::reportFailedSave(SaveOccasion occasion, const QString &cause)
