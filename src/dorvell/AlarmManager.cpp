@@ -6,81 +6,45 @@
 
 #include "settingsfile/SettingsFile.h"
 
-#include <QCryptographicHash>
-
 namespace dorvell {
 
 namespace {
-
-// The keys of a record's group, as save() writes them.
-const char *const recordKeys[] = {"/type",      "/enabled",      "/name",
-                                  "/message",   "/time",         "/week_mask",
-                                  "/file_name", "/command_line", "/repeat_sound_minutes"};
-
-// A value as text that is the same whether QSettings holds it as this program wrote it (a bool,
-// an int, a list of bools) or as it read it back from the file (strings): a record this program
-// saved is not taken for one changed elsewhere.
-QString flatten(const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList: {
-        QString text = QStringLiteral("list");
-        for (const QVariant &item : value.toList())
-            text += QChar(0x1f) + flatten(item);
-        return text;
-    }
-    case QMetaType::QDateTime: {
-        // Field by field: a time the clocks skip is kept as it was written.
-        const QDateTime time = value.toDateTime();
-        return QStringLiteral("time %1 %2 %3 %4")
-            .arg(time.date().toString(Qt::ISODate),
-                 time.time().toString(QStringLiteral("hh:mm:ss.zzz")))
-            .arg(int(time.timeSpec()))
-            .arg(time.timeSpec() == Qt::OffsetFromUTC ? time.offsetFromUtc() : 0);
-    }
-    default:
-        return value.isValid() ? QStringLiteral("value ") + value.toString()
-                               : QStringLiteral("none");
-    }
-}
 
 QSet<QString> idSet(const QStringList &ids)
 {
     return QSet<QString>(ids.cbegin(), ids.cend());
 }
 
-} // namespace
-
-// A fingerprint, not a safeguard: it only has to tell a record changed elsewhere from one that
-// was not, in little memory for a list of thousands.
-QByteArray AlarmManager::storedFingerprint(const QString &id) const
+// Field by field: a time the clocks skip is no valid date-time, and is kept as it was written.
+bool sameTime(const QDateTime &a, const QDateTime &b)
 {
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const QString group = groupKey(id);
-    for (const char *key : recordKeys) {
-        hash.addData(flatten(mSettings->value(group + QLatin1String(key))).toUtf8());
-        hash.addData("\n", 1);
-    }
-    return hash.result();
+    return a.date() == b.date() && a.time() == b.time() && a.timeSpec() == b.timeSpec() &&
+           (a.timeSpec() != Qt::OffsetFromUTC || a.offsetFromUtc() == b.offsetFromUtc());
 }
+
+// Whether two records hold the same stored fields; the next run, the marks and the running
+// flag are not stored.
+bool sameStored(const Alarm &a, const Alarm &b)
+{
+    return a.type() == b.type() && a.isEnabled() == b.isEnabled() && a.name() == b.name() &&
+           a.message() == b.message() && sameTime(a.time(), b.time()) &&
+           a.weekMask() == b.weekMask() && a.fileName() == b.fileName() &&
+           a.commandLine() == b.commandLine() && a.repeatMinutes() == b.repeatMinutes();
+}
+
+} // namespace
 
 void AlarmManager::rememberStored(const QVariantList &ids)
 {
     mStoredIds.clear();
-    mStoredRecords.clear();
-    for (const QVariant &id : ids) {
+    for (const QVariant &id : ids)
         mStoredIds.append(id.toString());
-        mStoredRecords.insert(mStoredIds.last(), storedFingerprint(mStoredIds.last()));
-    }
     mRemovedIds.clear();
     mFileStamp = settingsFileStamp(mSettings->fileName());
 }
 
-void AlarmManager::rememberSaved(const QList<AlarmPtr> &written, const QVariantList *ids)
+void AlarmManager::rememberSaved(const QVariantList *ids)
 {
-    for (const AlarmPtr &alarm : written)
-        mStoredRecords.insert(alarm->id(), storedFingerprint(alarm->id()));
     if (ids) {
         mStoredIds.clear();
         for (const QVariant &id : *ids)
@@ -95,8 +59,8 @@ void AlarmManager::rememberSaved(const QList<AlarmPtr> &written, const QVariantL
 // window or an editor holding it sees the new fields.
 void AlarmManager::takeOver(Alarm &held, const Alarm &stored)
 {
-    const bool scheduleChanged = held.type() != stored.type() || held.time() != stored.time() ||
-                                 held.time().timeSpec() != stored.time().timeSpec() ||
+    const bool scheduleChanged = held.type() != stored.type() ||
+                                 !sameTime(held.time(), stored.time()) ||
                                  held.weekMask() != stored.weekMask();
     held.setType(stored.type());
     held.setEnabled(stored.isEnabled());
@@ -132,15 +96,12 @@ AlarmMergeResult AlarmManager::merge()
     const QVariantList idValues =
         storedIds.type() == QVariant::String ? QVariantList({storedIds}) : storedIds.toList();
     QStringList fileIds;
-    QHash<QString, QByteArray> records;
     QList<AlarmPtr> list;
     QSet<QString> placed;
     QSet<QString> groups;
     for (const QVariant &idValue : idValues) {
         const QString id = idValue.toString();
         fileIds.append(id);
-        if (!records.contains(id))
-            records.insert(id, storedFingerprint(id));
         const QString group = storedGroup(id);
         if (groups.contains(group))
             continue;
@@ -154,16 +115,19 @@ AlarmMergeResult AlarmManager::merge()
                 continue;
             result.added.append(id);
             list.append(alarm);
-        } else if (!held->isChanged() && records.value(id) != mStoredRecords.value(id)) {
-            const AlarmPtr alarm = read(id, loadTime);
+        } else if (!held->isChanged()) {
+            // Read as load() reads it; a record without a time keeps the one it has.
+            const AlarmPtr alarm = read(id, held->time());
             if (!alarm) {
                 // No longer a record load() would make: as if removed there.
                 result.removed.append(id);
                 placed.insert(id);
                 continue;
             }
-            takeOver(*held, *alarm);
-            result.changed.append(id);
+            if (!sameStored(*held, *alarm)) {
+                takeOver(*held, *alarm);
+                result.changed.append(id);
+            }
             list.append(held);
         } else {
             list.append(held);
@@ -194,7 +158,6 @@ AlarmMergeResult AlarmManager::merge()
     for (const AlarmPtr &alarm : qAsConst(mAlarmsList))
         mAlarmsMap.insert(alarm->id(), alarm);
     mStoredIds = fileIds;
-    mStoredRecords = records;
     // A deletion the file now agrees with is done.
     mRemovedIds.intersect(listedNow);
     mChanged = heldOnlyHere || !mRemovedIds.isEmpty();

@@ -145,7 +145,7 @@ public:
             return false;
         for (const AlarmPtr &alarm : qAsConst(written))
             alarm->setChanged(false);
-        rememberSaved(written, mChanged ? &ids : nullptr);
+        rememberSaved(mChanged ? &ids : nullptr);
         mChanged = false;
         return true;
     }
@@ -160,11 +160,11 @@ private:
     }
 
     // What the file held when last read or written, to tell what another program changed
-    // there since: the ids it listed, a fingerprint of each listed record, the ids removed
-    // here and not saved yet, and the file's stamp (settingsFileStamp()).
+    // there since: the ids it listed, the ids removed here and not saved yet, and the file's
+    // stamp (settingsFileStamp()). The records themselves are compared with the ones held,
+    // which are as the file had them unless changed here.
     void rememberStored(const QVariantList &ids);
-    void rememberSaved(const QList<AlarmPtr> &written, const QVariantList *ids);
-    QByteArray storedFingerprint(const QString &id) const;
+    void rememberSaved(const QVariantList *ids);
     static void takeOver(Alarm &held, const Alarm &stored);
 
     AlarmPtr read(const QString &id, const QDateTime &loadTime) const
@@ -312,7 +312,6 @@ private:
     bool mChanged;
     QSettings *mSettings;
     QStringList mStoredIds;
-    QHash<QString, QByteArray> mStoredRecords;
     QSet<QString> mRemovedIds;
     QByteArray mFileStamp;
 };

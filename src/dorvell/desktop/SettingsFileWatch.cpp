@@ -24,11 +24,18 @@ SettingsFileWatch::SettingsFileWatch(const QString &path, QObject *parent)
 }
 
 // A file replaced by a rename is a new file, which the old watch does not follow; one that
-// does not exist yet cannot be watched, and its folder tells when it comes.
+// does not exist yet cannot be watched, and its folder tells when it comes. A settings file
+// that is a link into a synced folder is replaced there, so that folder is watched too.
 void SettingsFileWatch::watchFile()
 {
     if (!mWatcher->files().contains(mPath) && QFileInfo::exists(mPath))
         mWatcher->addPath(mPath);
+    const QString target = QFileInfo(mPath).canonicalFilePath();
+    if (!target.isEmpty()) {
+        const QString folder = QFileInfo(target).absolutePath();
+        if (!mWatcher->directories().contains(folder))
+            mWatcher->addPath(folder);
+    }
 }
 
 void SettingsFileWatch::noticed()
