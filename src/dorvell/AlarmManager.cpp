@@ -153,6 +153,25 @@ AlarmMergeResult AlarmManager::merge()
         heldOnlyHere = true;
     }
 
+    // The alarms held before and after in another order, when the file lists them so.
+    QSet<const Alarm *> heldBefore;
+    for (const AlarmPtr &alarm : qAsConst(mAlarmsList))
+        heldBefore.insert(alarm.get());
+    QSet<const Alarm *> heldAfter;
+    for (const AlarmPtr &alarm : qAsConst(list))
+        heldAfter.insert(alarm.get());
+    QList<const Alarm *> before;
+    for (const AlarmPtr &alarm : qAsConst(mAlarmsList)) {
+        if (heldAfter.contains(alarm.get()))
+            before.append(alarm.get());
+    }
+    QList<const Alarm *> after;
+    for (const AlarmPtr &alarm : qAsConst(list)) {
+        if (heldBefore.contains(alarm.get()))
+            after.append(alarm.get());
+    }
+    result.reordered = before != after;
+
     mAlarmsList = list;
     mAlarmsMap.clear();
     for (const AlarmPtr &alarm : qAsConst(mAlarmsList))

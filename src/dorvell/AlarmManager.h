@@ -20,14 +20,19 @@
 namespace dorvell {
 
 // What merge() took in from the settings file: the ids of the alarms another program added,
-// changed or removed there, in the order the file lists them.
+// changed or removed there, in the order the file lists them, and whether it put the alarms in
+// another order.
 struct AlarmMergeResult
 {
     QStringList added;
     QStringList changed;
     QStringList removed;
+    bool reordered = false;
 
-    bool isEmpty() const { return added.isEmpty() && changed.isEmpty() && removed.isEmpty(); }
+    bool isEmpty() const
+    {
+        return added.isEmpty() && changed.isEmpty() && removed.isEmpty() && !reordered;
+    }
 };
 
 // Every alarm of the program: in a stable order for every walk, and by id.

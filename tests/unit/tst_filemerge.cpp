@@ -70,7 +70,7 @@ QString fileText(const QString &path)
     return alarms.join(QLatin1Char(' '));
 }
 
-// "+c ~a -b": what a merge took in.
+// "+c ~a -b moved": what a merge took in.
 QString resultText(const AlarmMergeResult &result)
 {
     QStringList parts;
@@ -80,6 +80,8 @@ QString resultText(const AlarmMergeResult &result)
         parts.append(QLatin1Char('~') + id);
     for (const QString &id : result.removed)
         parts.append(QLatin1Char('-') + id);
+    if (result.reordered)
+        parts.append(QStringLiteral("moved"));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -197,9 +199,15 @@ void FileMergeTest::merge_data()
     QTest::newRow("added, removed and reordered elsewhere") << "a:A b:B c:C"
                                                             << ""
                                                             << "c:C e:E a:A"
-                                                            << "+e -b"
+                                                            << "+e -b moved"
                                                             << "c:C e:E a:A"
                                                             << "c:C e:E a:A";
+    QTest::newRow("reordered elsewhere") << "a:A b:B c:C"
+                                         << ""
+                                         << "c:C a:A b:B"
+                                         << "moved"
+                                         << "c:C a:A b:B"
+                                         << "c:C a:A b:B";
     QTest::newRow("rewritten unchanged") << "a:A b:B"
                                          << "add:d"
                                          << "a:A b:B"
