@@ -10,6 +10,7 @@
 #include "desktop/Application.h"
 #include "desktop/DBusTray.h"
 #include "desktop/Notice.h"
+#include "desktop/SettingsFileWatch.h"
 #include "desktop/TrayToolTip.h"
 #include "missed/RunState.h"
 #include "time/Clock.h"
@@ -72,6 +73,18 @@ Daemon::Daemon(QSettings *settings)
     mRunState = new RunState(settings->fileName(), &mAlarmManager, this);
     connect(wakeUp, &WakeUp::sleepStarting, mRunState, &RunState::save);
     mRunState->start();
+
+    // People keep the file in a synced folder or edit it by hand while the program runs.
+    SettingsFileWatch *fileWatch = new SettingsFileWatch(settings->fileName(), this);
+    connect(fileWatch, &SettingsFileWatch::changed, this, &Daemon::mergeSettingsFile);
+}
+
+// What another program changed in the settings file is taken in, and shown in the list.
+void Daemon::mergeSettingsFile()
+{
+    const AlarmMergeResult merged = mAlarmManager.merge();
+    if (!merged.isEmpty() && mMainWidget)
+        mMainWidget->refreshAlarms();
 }
 
 void Daemon::finishStartUp()

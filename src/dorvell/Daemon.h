@@ -65,6 +65,7 @@ private slots:
     void timeout();
     void setWakeUpAvailable(bool available);
     void commitData(QSessionManager &manager);
+    void mergeSettingsFile();
 
 private:
     void checkTrayIcon(bool openListIfOnDBus);

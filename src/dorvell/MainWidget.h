@@ -48,6 +48,9 @@ public:
     ~MainWidget() override;
 
     void refreshNextRun();
+    // Rebuilds the rows from the alarm manager, after it took in changes made elsewhere; the
+    // current alarm stays current.
+    void refreshAlarms();
 
     // Writes the alarms; false when they did not reach the file.
     bool saveAlarms();
@@ -85,6 +88,8 @@ private slots:
 private:
     // The alarm of the row `index` is in; null when there is none.
     AlarmPtr alarmAt(const QModelIndex &index) const;
+    // The row of the alarm with `id`; -1 when there is none.
+    int rowOf(const QString &id) const;
     void toggleCurrentAlarm();
     void replaceRow(int row, AlarmPtr alarm);
     void scheduleColumnFit();

@@ -21,6 +21,12 @@ screen position.
   a11y_driver.py tooltip WINDOW PATTERN
       with the pointer resting on the X window WINDOW (the tray icon), the program shows a
       tool tip whose whole text matches the regular expression PATTERN
+  a11y_driver.py shows-after COMMAND ROW...
+      the open list is found, then COMMAND runs (through bash: another program changing the
+      settings file), and within 2 s the list's rows are ROW... in order, each an alarm's name,
+      with ":off" for one switched off
+  a11y_driver.py switch NAME
+      in the open list, the alarm NAME is switched on or off with a click on its box
 
 Each step waits for what it needs up to a deadline; the first thing missing ends the run
 with exit status 1 and a line saying what it was.
@@ -242,9 +248,60 @@ def tooltip(window, pattern):
     step("the tool tip reads %r" % text)
 
 
+def rows(tree):
+    """The list's rows as "Name", or "Name:off" for an alarm switched off."""
+    table = tree.queryTable()
+    result = []
+    for row in range(table.nRows):
+        switch = table.getAccessibleAt(row, 0)
+        name = table.getAccessibleAt(row, 1).name
+        result.append(name if has_state(switch, pyatspi.STATE_CHECKED) else name + ":off")
+    return result
+
+
+# How soon a change made in the settings file by another program shows in the open list.
+SHOWN_WITHIN = 2.0
+
+
+def shows_after(command, *expected):
+    frame = wait_window(pyatspi.ROLE_FRAME, LIST_TITLE)
+    tree = find(frame, pyatspi.ROLE_TREE, "Alarms")
+    subprocess.run(["bash", "-c", command], check=True)
+    changed = time.monotonic()
+    expected = list(expected)
+    poll("the rows %s (they are %s)" % (expected, rows(tree)), lambda: rows(tree) == expected)
+    seen = time.monotonic() - changed
+    if seen > SHOWN_WITHIN:
+        raise Missing("the rows %s within %.1f s (they showed after %.1f s)" %
+                      (expected, SHOWN_WITHIN, seen))
+    step("the list showed %s %.2f s after the file changed" % (expected, seen))
+
+
+def switch(name):
+    frame = wait_window(pyatspi.ROLE_FRAME, LIST_TITLE)
+    tree = find(frame, pyatspi.ROLE_TREE, "Alarms")
+    before = rows(tree)
+    names = [row.split(":")[0] for row in before]
+    if name not in names:
+        raise Missing("a row \"%s\" (the rows are %s)" % (name, before))
+    index = names.index(name)
+    # Qt's bridge offers no action on the list or its cells: the box is clicked where the
+    # bridge says it is, as a person clicks it.
+    box = tree.queryTable().getAccessibleAt(index, 0).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+    poll("\"%s\" switched (the rows are %s)" % (name, rows(tree)),
+         lambda: rows(tree)[index] != before[index])
+    step("\"%s\" switched with a click on its box" % name)
+
+
 def main(argv):
-    commands = {"ring": (ring, 2), "add": (add, 5), "label": (label, 2), "tooltip": (tooltip, 2)}
-    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+    commands = {"ring": (ring, 2), "add": (add, 5), "label": (label, 2), "tooltip": (tooltip, 2),
+                "shows-after": (shows_after, None), "switch": (switch, 1)}
+    if (len(argv) < 2 or argv[1] not in commands or
+            (commands[argv[1]][1] is not None and len(argv) - 2 != commands[argv[1]][1]) or
+            (commands[argv[1]][1] is None and len(argv) < 4)):
         sys.stderr.write(__doc__)
         return 2
     try:

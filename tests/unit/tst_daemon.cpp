@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <csignal>
 #include <ctime>
@@ -71,6 +72,7 @@ private slots:
     void dueFollowsAChangeOfTimeZone();
     void ticksAgreeWithTheDueTestThroughEdits();
     void runningAndDisabledAlarmsAreSkipped();
+    void alarmsChangedInTheFileElsewhereShowAndKeepRinging();
     void endingTheProgramDeletesOpenRingWindows();
     void doubleClickShowsTheList();
     void quitSavesTheAlarms();
@@ -549,6 +551,39 @@ void DaemonTest::runningAndDisabledAlarmsAreSkipped()
     mDaemon->checkAlarms(now.addSecs(61));
     QCOMPARE(topLevelsOf<RingWidget>().size(), 2);
     QVERIFY(manager->alarm("off")->isRunning());
+}
+
+// Another program renames two alarms in the file, one of them ringing: the list shows both
+// names within the 2 s the program promises, and the ringing one is the same record, still
+// ringing once.
+void DaemonTest::alarmsChangedInTheFileElsewhereShowAndKeepRinging()
+{
+    prepare({makeAlarm("ring"), makeAlarm("other")});
+    const QDateTime now = QDateTime::currentDateTime();
+    AlarmManager *manager = mDaemon->alarmManager();
+    const AlarmPtr ringing = manager->alarm("ring");
+    ringing->setNextRun(now.addSecs(-5));
+    mDaemon->checkAlarms(now);
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
+    QAbstractItemModel *model = mDaemon->mainWidget()->findChild<QTreeView *>("treeView")->model();
+
+    QFile file(mFile->path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("name=Name ring", "name=Renamed ring").replace("name=Name other", "name=Renamed");
+    QSaveFile elsewhere(mFile->path());
+    QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+    elsewhere.write(text);
+    QVERIFY(elsewhere.commit());
+
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(1, 1).data().toString(), QString("Renamed"), 2000);
+    QCOMPARE(model->index(0, 1).data().toString(), QString("Renamed ring"));
+    QCOMPARE(model->index(0, 3).data().toString(), QString("<running>"));
+    QCOMPARE(manager->alarm("ring").get(), ringing.get());
+    QVERIFY(ringing->isRunning());
+    mDaemon->checkAlarms(now.addSecs(1));
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
 }
 
 void DaemonTest::doubleClickShowsTheList()
