@@ -695,6 +695,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>تعذّر إنشاء ملف قفل بجانبه</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>تعذّرت قراءة قيم %1 في «%2»، وتعذّرت إعادة كتابة الملف من دونها (%3)؛ سيُعاد قراءته حالما يمكن ذلك</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>до него не можа да бъде създаден файл за заключване</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>стойностите на %1 в „%2“ не можаха да бъдат прочетени, а файлът не можа да бъде презаписан без тях (%3); той ще бъде прочетен отново, щом това стане възможно</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
         <source>no lock file could be made beside it</source>
         <translation>no s&apos;ha pogut crear cap fitxer de bloqueig al costat</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>els valors de %1 a «%2» no s&apos;han pogut llegir, i el fitxer no s&apos;ha pogut reescriure sense ells (%3); es tornarà a llegir tan bon punt es pugui</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

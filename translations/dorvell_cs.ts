@@ -689,6 +689,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
         <source>no lock file could be made beside it</source>
         <translation>vedle něj nebylo možné vytvořit soubor zámku</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>hodnoty %1 v „%2“ nebylo možné přečíst a soubor nebylo možné bez nich přepsat (%3); znovu se načte, jakmile to bude možné</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

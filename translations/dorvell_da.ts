@@ -687,6 +687,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
         <source>no lock file could be made beside it</source>
         <translation>der kunne ikke oprettes en låsefil ved siden af den</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>værdierne for %1 i &quot;%2&quot; kunne ikke læses, og filen kunne ikke skrives om uden dem (%3); den læses igen, så snart det kan lade sig gøre</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

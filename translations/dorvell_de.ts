@@ -687,6 +687,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>no lock file could be made beside it</source>
         <translation>neben ihr konnte keine Sperrdatei angelegt werden</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden, und die Datei konnte nicht ohne sie neu geschrieben werden (%3); sie wird erneut gelesen, sobald das möglich ist</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

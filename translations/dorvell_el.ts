@@ -687,6 +687,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>δεν ήταν δυνατή η δημιουργία αρχείου κλειδώματος δίπλα του</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>οι τιμές των %1 στο «%2» δεν ήταν δυνατό να διαβαστούν και το αρχείο δεν μπόρεσε να ξαναγραφτεί χωρίς αυτές (%3)· θα διαβαστεί ξανά μόλις γίνει δυνατό</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>no lock file could be made beside it</source>
         <translation>no se pudo crear un archivo de bloqueo junto a él</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>los valores de %1 en «%2» no se pudieron leer, y el archivo no se pudo reescribir sin ellos (%3); se volverá a leer en cuanto se pueda</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

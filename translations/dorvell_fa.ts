@@ -685,6 +685,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>پروندهٔ قفلی کنار آن ساخته نشد</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>مقدارهای %1 در «%2» خوانده نشدند و پرونده بدون آن‌ها بازنویسی نشد (%3)؛ به‌محض این‌که ممکن شود دوباره خوانده می‌شود</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

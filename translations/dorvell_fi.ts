@@ -687,6 +687,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
         <source>no lock file could be made beside it</source>
         <translation>sen viereen ei voitu luoda lukkotiedostoa</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>avainten %1 arvoja tiedostossa ”%2” ei voitu lukea, eikä tiedostoa voitu kirjoittaa uudelleen ilman niitä (%3); se luetaan uudelleen heti, kun se on mahdollista</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>no lock file could be made beside it</source>
         <translation>aucun fichier de verrou n’a pu être créé à côté</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues, et le fichier n’a pas pu être réécrit sans elles (%3) ; il sera relu dès que possible</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

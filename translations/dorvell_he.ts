@@ -687,6 +687,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>לא ניתן היה ליצור קובץ נעילה לצדו</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>לא ניתן היה לקרוא את הערכים של %1 ב־„%2”, ולא ניתן היה לכתוב את הקובץ מחדש בלעדיהם (%3); הוא ייקרא שוב ברגע שניתן יהיה</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>इसके बगल में लॉक फ़ाइल नहीं बनाई जा सकी</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>“%2” में %1 के मान पढ़े नहीं जा सके, और उनके बिना फ़ाइल दोबारा नहीं लिखी जा सकी (%3); संभव होते ही उसे दोबारा पढ़ा जाएगा</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -685,6 +685,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
         <source>no lock file could be made beside it</source>
         <translation>mellette nem sikerült zárolási fájlt létrehozni</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>a(z) %1 értékei a(z) „%2” fájlban nem olvashatók, és a fájlt nem sikerült nélkülük újraírni (%3); újra beolvasásra kerül, amint lehetséges</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

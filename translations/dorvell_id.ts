@@ -685,6 +685,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
         <source>no lock file could be made beside it</source>
         <translation>berkas kunci tidak dapat dibuat di sebelahnya</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>nilai %1 di “%2” tidak dapat dibaca, dan berkas tidak dapat ditulis ulang tanpa nilai tersebut (%3); berkas akan dibaca ulang begitu memungkinkan</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>no lock file could be made beside it</source>
         <translation>non è stato possibile creare un file di blocco accanto</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>i valori di %1 in «%2» non sono stati letti, e non è stato possibile riscrivere il file senza di essi (%3); verrà riletto appena possibile</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

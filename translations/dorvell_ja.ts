@@ -685,6 +685,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>隣にロックファイルを作成できませんでした</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>「%2」の %1 の値を読み取れず、それらを除いてファイルを書き直すこともできませんでした（%3）。可能になった時点で再び読み込まれます</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

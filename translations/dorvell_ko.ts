@@ -685,6 +685,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>옆에 잠금 파일을 만들 수 없습니다</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>&quot;%2&quot;에 있는 %1의 값을 읽을 수 없고, 그 값을 뺀 채로 파일을 다시 쓸 수도 없습니다(%3). 가능해지면 다시 읽습니다</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

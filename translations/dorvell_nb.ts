@@ -687,6 +687,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
         <source>no lock file could be made beside it</source>
         <translation>ingen låsefil kunne lages ved siden av den</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>verdiene for %1 i «%2» kunne ikke leses, og filen kunne ikke skrives på nytt uten dem (%3); den leses på nytt så snart det er mulig</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>no lock file could be made beside it</source>
         <translation>er kon geen vergrendelingsbestand naast worden gemaakt</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>de waarden van %1 in “%2” konden niet gelezen worden, en het bestand kon niet zonder deze herschreven worden (%3); het wordt opnieuw gelezen zodra dat kan</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -689,6 +689,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>no lock file could be made beside it</source>
         <translation>nie udało się utworzyć obok pliku blokady</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>nie udało się odczytać wartości %1 w „%2”, a pliku nie dało się bez nich zapisać na nowo (%3); zostanie odczytany ponownie, gdy tylko będzie to możliwe</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

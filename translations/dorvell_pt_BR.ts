@@ -687,6 +687,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>no lock file could be made beside it</source>
         <translation>não foi possível criar um arquivo de bloqueio ao lado dele</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>os valores de %1 em “%2” não puderam ser lidos, e o arquivo não pôde ser reescrito sem eles (%3); ele será lido novamente assim que possível</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

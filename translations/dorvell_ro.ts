@@ -689,6 +689,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
         <source>no lock file could be made beside it</source>
         <translation>nu s-a putut crea un fișier de blocare alături</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>valorile pentru %1 din „%2” nu au putut fi citite, iar fișierul nu a putut fi rescris fără ele (%3); va fi citit din nou imediat ce este posibil</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -689,6 +689,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>не удалось создать рядом файл блокировки</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>значения %1 в «%2» не удалось прочитать, и файл не удалось перезаписать без них (%3); он будет прочитан заново, как только это станет возможно</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -687,6 +687,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
         <source>no lock file could be made beside it</source>
         <translation>ingen låsfil kunde skapas bredvid den</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>värdena för %1 i ”%2” kunde inte läsas, och filen kunde inte skrivas om utan dem (%3); den läses in igen så snart det går</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

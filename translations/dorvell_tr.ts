@@ -685,6 +685,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
         <source>no lock file could be made beside it</source>
         <translation>yanında kilit dosyası oluşturulamadı</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>&quot;%2&quot; içindeki %1 değerleri okunamadı ve dosya onlarsız yeniden yazılamadı (%3); mümkün olduğunda yeniden okunacak</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -689,6 +689,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>не вдалося створити поруч файл блокування</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>значення %1 у «%2» не вдалося прочитати, і файл не вдалося перезаписати без них (%3); його буде прочитано знову, щойно це стане можливо</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

@@ -685,6 +685,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
         <source>no lock file could be made beside it</source>
         <translation>không thể tạo tệp khóa bên cạnh tệp</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>không đọc được giá trị của %1 trong “%2”, và không thể ghi lại tệp mà không có chúng (%3); tệp sẽ được đọc lại ngay khi có thể</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

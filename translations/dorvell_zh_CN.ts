@@ -685,6 +685,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>无法在其旁边创建锁文件</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>无法读取“%2”中 %1 的值，也无法在去掉它们后重写该文件（%3）；一旦可以，就会重新读取</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>

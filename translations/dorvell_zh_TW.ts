@@ -685,6 +685,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>no lock file could be made beside it</source>
         <translation>無法在它旁邊建立鎖定檔</translation>
     </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>無法讀取「%2」中 %1 的值，也無法在去掉它們後重寫該檔案（%3）；一旦可以，就會重新讀取</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SingleInstance</name>
