@@ -170,255 +170,257 @@ void MainWidget::showMissedMark(int row, const QString &line)
                   Qt::DecorationRole);
     name->setData(text.isEmpty() ? QVariant() : text, Qt::ToolTipRole);
     name->setData(text.isEmpty() ? QVariant() : text, Qt::AccessibleDescriptionRole);
-    void MainWidget::refreshAlarms()
-    {
-        const QModelIndex current = mUi->treeView->currentIndex();
-        const QString currentId = current.data(Qt::UserRole).toString();
-        const int scrolled = mUi->treeView->verticalScrollBar()->value();
-        mModel->removeRows(0, mModel->rowCount());
-        for (const AlarmPtr &alarm : mAlarmManager->alarms())
-            mModel->appendRow(makeRowItems(alarm));
-        const int row = rowOf(currentId);
-        if (row >= 0)
-            mUi->treeView->setCurrentIndex(mModel->index(row, current.column()));
-        mUi->treeView->verticalScrollBar()->setValue(scrolled);
-        // The rows are new: the marks of missed alarms go back on them.
-        markMissed(QHash<QString, QString>(mMissed));
-    }
+}
 
-    int MainWidget::rowOf(const QString &id) const
-    {
-        if (id.isEmpty())
-            return -1;
-        const QModelIndexList found =
-            mModel->match(mModel->index(0, 0), Qt::UserRole, id, 1, Qt::MatchExactly);
-        return found.isEmpty() ? -1 : found.first().row();
-    }
-
-    void MainWidget::replaceRow(int row, AlarmPtr alarm)
-    {
-        mModel->removeRows(row, 1);
-        mModel->insertRow(row, makeRowItems(alarm));
-    }
-
-    // Every cell of a row carries its alarm's id.
-    AlarmPtr MainWidget::alarmAt(const QModelIndex &index) const
-    {
-        if (!index.isValid())
-            return AlarmPtr();
-        return mAlarmManager->alarm(index.data(Qt::UserRole).toString());
-    }
-
-    void MainWidget::toggleCurrentAlarm()
-    {
-        const QModelIndex current = mUi->treeView->currentIndex();
-        const int row = current.row();
-        const int column = current.column();
-        const AlarmPtr alarm = alarmAt(current);
-        if (!alarm)
-            return;
-        alarm->setEnabled(!alarm->isEnabled());
-        // Changed in place, not rebuilt: a rebuilt row would turn the second click of a
-        // double-click into a fresh press, which toggles again instead of opening the editor.
-        mModel->setData(mModel->index(row, 0), alarm->isEnabled() ? Qt::Checked : Qt::Unchecked,
-                        Qt::CheckStateRole);
-        mModel->setData(mModel->index(row, 3), nextRunText(alarm));
-        mUi->treeView->setCurrentIndex(mModel->index(row, column));
-    }
-
-    void MainWidget::on_treeView_clicked(const QModelIndex &index)
-    {
-        if (index.row() != -1 && index.column() == 0)
-            toggleCurrentAlarm();
-    }
-
-    void MainWidget::on_treeView_doubleClicked(const QModelIndex &index)
-    {
-        // The first click of the pair switched the alarm; a double-click means "open", so that
-        // switch is taken back before the editor comes up.
-        if (index.row() != -1 && index.column() == 0)
-            toggleCurrentAlarm();
-        on_editButton_clicked();
-    }
-
-    void MainWidget::scheduleColumnFit()
-    {
-        if (mColumnFitPending)
-            return;
-        mColumnFitPending = true;
-        QTimer::singleShot(0, this, &MainWidget::fitColumns);
-    }
-
-    // Widens each column the user has not sized by hand to its contents; never narrows one, so
-    // that the list does not jump about as texts change.
-    void MainWidget::fitColumns()
-    {
-        mColumnFitPending = false;
-        mFittingColumns = true;
-        for (int column = 0; column < mModel->columnCount(); ++column) {
-            if (mUserSizedColumns.contains(column))
-                continue;
-            const int width = mUi->treeView->columnWidth(column);
-            mUi->treeView->resizeColumnToContents(column);
-            if (mUi->treeView->columnWidth(column) < width)
-                mUi->treeView->setColumnWidth(column, width);
-        }
-        mFittingColumns = false;
-    }
-
-    void MainWidget::columnResized(int column)
-    {
-        QHeaderView *header = mUi->treeView->header();
-        // The last column follows the window's width by itself.
-        if (mFittingColumns || (header->stretchLastSection() && column == header->count() - 1))
-            return;
-        mUserSizedColumns.insert(column);
-    }
-
-    void MainWidget::on_addButton_clicked()
-    {
-        const QDateTime now = Clock::currentDateTime();
-        QString id;
-        do { // ids carry milliseconds and a random number; a repeat would need both to repeat
-            id = now.toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) + QLatin1Char('_') +
-                 QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
-        } while (mAlarmManager->alarm(id));
-        WeekMask noDays;
-        noDays.fill(false);
-        const AlarmPtr alarm(new Alarm(id, ALARM_DAYLY, true, QString(), QString(), now, noDays,
-                                       QString(), QString()));
-
-        AlarmParamsDialog dialog(mSettings, alarm, this);
-        dialog.exec();
-        if (dialog.result() != QDialog::Accepted)
-            return;
-        mAlarmManager->add(alarm);
+void MainWidget::refreshAlarms()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const QString currentId = current.data(Qt::UserRole).toString();
+    const int scrolled = mUi->treeView->verticalScrollBar()->value();
+    mModel->removeRows(0, mModel->rowCount());
+    for (const AlarmPtr &alarm : mAlarmManager->alarms())
         mModel->appendRow(makeRowItems(alarm));
+    const int row = rowOf(currentId);
+    if (row >= 0)
+        mUi->treeView->setCurrentIndex(mModel->index(row, current.column()));
+    mUi->treeView->verticalScrollBar()->setValue(scrolled);
+    // The rows are new: the marks of missed alarms go back on them.
+    markMissed(QHash<QString, QString>(mMissed));
+}
+
+int MainWidget::rowOf(const QString &id) const
+{
+    if (id.isEmpty())
+        return -1;
+    const QModelIndexList found =
+        mModel->match(mModel->index(0, 0), Qt::UserRole, id, 1, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : found.first().row();
+}
+
+void MainWidget::replaceRow(int row, AlarmPtr alarm)
+{
+    mModel->removeRows(row, 1);
+    mModel->insertRow(row, makeRowItems(alarm));
+}
+
+// Every cell of a row carries its alarm's id.
+AlarmPtr MainWidget::alarmAt(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return AlarmPtr();
+    return mAlarmManager->alarm(index.data(Qt::UserRole).toString());
+}
+
+void MainWidget::toggleCurrentAlarm()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    const AlarmPtr alarm = alarmAt(current);
+    if (!alarm)
+        return;
+    alarm->setEnabled(!alarm->isEnabled());
+    // Changed in place, not rebuilt: a rebuilt row would turn the second click of a
+    // double-click into a fresh press, which toggles again instead of opening the editor.
+    mModel->setData(mModel->index(row, 0), alarm->isEnabled() ? Qt::Checked : Qt::Unchecked,
+                    Qt::CheckStateRole);
+    mModel->setData(mModel->index(row, 3), nextRunText(alarm));
+    mUi->treeView->setCurrentIndex(mModel->index(row, column));
+}
+
+void MainWidget::on_treeView_clicked(const QModelIndex &index)
+{
+    if (index.row() != -1 && index.column() == 0)
+        toggleCurrentAlarm();
+}
+
+void MainWidget::on_treeView_doubleClicked(const QModelIndex &index)
+{
+    // The first click of the pair switched the alarm; a double-click means "open", so that
+    // switch is taken back before the editor comes up.
+    if (index.row() != -1 && index.column() == 0)
+        toggleCurrentAlarm();
+    on_editButton_clicked();
+}
+
+void MainWidget::scheduleColumnFit()
+{
+    if (mColumnFitPending)
+        return;
+    mColumnFitPending = true;
+    QTimer::singleShot(0, this, &MainWidget::fitColumns);
+}
+
+// Widens each column the user has not sized by hand to its contents; never narrows one, so
+// that the list does not jump about as texts change.
+void MainWidget::fitColumns()
+{
+    mColumnFitPending = false;
+    mFittingColumns = true;
+    for (int column = 0; column < mModel->columnCount(); ++column) {
+        if (mUserSizedColumns.contains(column))
+            continue;
+        const int width = mUi->treeView->columnWidth(column);
+        mUi->treeView->resizeColumnToContents(column);
+        if (mUi->treeView->columnWidth(column) < width)
+            mUi->treeView->setColumnWidth(column, width);
     }
+    mFittingColumns = false;
+}
 
-    void MainWidget::on_editButton_clicked()
-    {
-        const QModelIndex current = mUi->treeView->currentIndex();
-        const int column = current.column();
-        const AlarmPtr alarm = alarmAt(current);
-        if (!alarm)
-            return;
+void MainWidget::columnResized(int column)
+{
+    QHeaderView *header = mUi->treeView->header();
+    // The last column follows the window's width by itself.
+    if (mFittingColumns || (header->stretchLastSection() && column == header->count() - 1))
+        return;
+    mUserSizedColumns.insert(column);
+}
 
-        AlarmParamsDialog dialog(mSettings, alarm, this);
-        dialog.exec();
-        if (dialog.result() != QDialog::Accepted)
-            return;
+void MainWidget::on_addButton_clicked()
+{
+    const QDateTime now = Clock::currentDateTime();
+    QString id;
+    do { // ids carry milliseconds and a random number; a repeat would need both to repeat
+        id = now.toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) + QLatin1Char('_') +
+             QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
+    } while (mAlarmManager->alarm(id));
+    WeekMask noDays;
+    noDays.fill(false);
+    const AlarmPtr alarm(
+        new Alarm(id, ALARM_DAYLY, true, QString(), QString(), now, noDays, QString(), QString()));
+
+    AlarmParamsDialog dialog(mSettings, alarm, this);
+    dialog.exec();
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    mAlarmManager->add(alarm);
+    mModel->appendRow(makeRowItems(alarm));
+}
+
+void MainWidget::on_editButton_clicked()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const int column = current.column();
+    const AlarmPtr alarm = alarmAt(current);
+    if (!alarm)
+        return;
+
+    AlarmParamsDialog dialog(mSettings, alarm, this);
+    dialog.exec();
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    mMissed.remove(alarm->id());
+    // While the editor was open, another program may have changed the file, and the rows
+    // with it; an alarm deleted there is edited here, and so kept.
+    if (!mAlarmManager->alarm(alarm->id())) {
+        mAlarmManager->add(alarm);
+        refreshAlarms();
+    }
+    const int row = rowOf(alarm->id());
+    replaceRow(row, alarm);
+    mUi->treeView->setCurrentIndex(mModel->index(row, column));
+    emit alarmEdited(alarm->id());
+}
+
+void MainWidget::on_deleteButton_clicked()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    if (!current.isValid())
+        return;
+    const AlarmPtr alarm = alarmAt(current);
+    if (alarm)
+        mAlarmManager->remove(alarm);
+    mModel->removeRows(current.row(), 1);
+    if (alarm) {
         mMissed.remove(alarm->id());
-        // While the editor was open, another program may have changed the file, and the rows
-        // with it; an alarm deleted there is edited here, and so kept.
-        if (!mAlarmManager->alarm(alarm->id())) {
-            mAlarmManager->add(alarm);
-            refreshAlarms();
-        }
-        const int row = rowOf(alarm->id());
-        replaceRow(row, alarm);
-        mUi->treeView->setCurrentIndex(mModel->index(row, column));
         emit alarmEdited(alarm->id());
     }
+}
 
-    void MainWidget::on_deleteButton_clicked()
-    {
-        const QModelIndex current = mUi->treeView->currentIndex();
-        if (!current.isValid())
-            return;
-        const AlarmPtr alarm = alarmAt(current);
-        if (alarm)
-            mAlarmManager->remove(alarm);
-        mModel->removeRows(current.row(), 1);
-        if (alarm) {
-            mMissed.remove(alarm->id());
-            emit alarmEdited(alarm->id());
-        }
+bool MainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Space:
+        if (mUi->treeView->currentIndex().row() != -1)
+            toggleCurrentAlarm();
+        return false; // the view still gets the key
+    case Qt::Key_Plus:
+        on_addButton_clicked();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        on_editButton_clicked();
+        return true;
+    case Qt::Key_Delete:
+        on_deleteButton_clicked();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
+}
 
-    bool MainWidget::eventFilter(QObject * watched, QEvent * event)
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QWidget::eventFilter(watched, event);
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Space:
-            if (mUi->treeView->currentIndex().row() != -1)
-                toggleCurrentAlarm();
-            return false; // the view still gets the key
-        case Qt::Key_Plus:
-            on_addButton_clicked();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            on_editButton_clicked();
-            return true;
-        case Qt::Key_Delete:
-            on_deleteButton_clicked();
-            return true;
-        default:
-            return QWidget::eventFilter(watched, event);
-        }
-    }
+QString MainWidget::settingsFilePath() const
+{
+    return QFileInfo(mSettings->fileName()).absoluteFilePath();
+}
 
-    QString MainWidget::settingsFilePath() const
-    {
-        return QFileInfo(mSettings->fileName()).absoluteFilePath();
-    }
+bool MainWidget::saveAlarms()
+{
+    // A settings file that could not be rewritten at start-up may have become writable since;
+    // every failed save promised the user another try.
+    retrySettingsFileRepair(mSettings);
+    AlarmMergeResult merged;
+    const bool saved = mAlarmManager->save(&merged);
+    if (!merged.isEmpty())
+        refreshAlarms();
+    return saved;
+}
 
-    bool MainWidget::saveAlarms()
-    {
-        // A settings file that could not be rewritten at start-up may have become writable since;
-        // every failed save promised the user another try.
-        retrySettingsFileRepair(mSettings);
-        AlarmMergeResult merged;
-        const bool saved = mAlarmManager->save(&merged);
-        if (!merged.isEmpty())
-            refreshAlarms();
-        return saved;
+void MainWidget::reportFailedSave(SaveOccasion occasion, const QString &cause)
+{
+    const QString path = settingsFilePath();
+    switch (occasion) {
+    case SaveOccasion::Unattended:
+        std::fprintf(stderr, "dorvell: %s: the alarms could not be written to \"%s\"\n",
+                     qPrintable(cause), qPrintable(path));
+        return;
+    case SaveOccasion::ProgramEnds: {
+        QMessageBox box(QMessageBox::Warning, tr("Alarms not saved"),
+                        tr("The alarms could not be written to \"%1\". Changes made since the "
+                           "last successful save are lost when the program ends.")
+                            .arg(path),
+                        QMessageBox::Ok);
+        box.exec();
+        return;
     }
+    case SaveOccasion::ListClosed: {
+        // Not modal: the list is gone already, and the program goes on.
+        QMessageBox *box = new QMessageBox(
+            QMessageBox::Warning, tr("Alarms not saved"),
+            tr("The alarms could not be written to \"%1\". Your changes are kept and will be "
+               "saved the next time this list is closed.")
+                .arg(path),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("saveErrorBox"));
+        box->show();
+        return;
+    }
+    }
+}
 
-    void MainWidget::reportFailedSave(SaveOccasion occasion, const QString &cause)
-    {
-        const QString path = settingsFilePath();
-        switch (occasion) {
-        case SaveOccasion::Unattended:
-            std::fprintf(stderr, "dorvell: %s: the alarms could not be written to \"%s\"\n",
-                         qPrintable(cause), qPrintable(path));
-            return;
-        case SaveOccasion::ProgramEnds: {
-            QMessageBox box(QMessageBox::Warning, tr("Alarms not saved"),
-                            tr("The alarms could not be written to \"%1\". Changes made since the "
-                               "last successful save are lost when the program ends.")
-                                .arg(path),
-                            QMessageBox::Ok);
-            box.exec();
-            return;
-        }
-        case SaveOccasion::ListClosed: {
-            // Not modal: the list is gone already, and the program goes on.
-            QMessageBox *box = new QMessageBox(
-                QMessageBox::Warning, tr("Alarms not saved"),
-                tr("The alarms could not be written to \"%1\". Your changes are kept and will be "
-                   "saved the next time this list is closed.")
-                    .arg(path),
-                QMessageBox::Ok, this);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setObjectName(QStringLiteral("saveErrorBox"));
-            box->show();
-            return;
-        }
-        }
-    }
-
-    void MainWidget::closeEvent(QCloseEvent * event)
-    {
-        // The person has seen what was missed.
-        for (const QString &id : mMissed.keys())
-            unmarkMissed(id);
-        storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
-        if (!saveAlarms())
-            reportFailedSave(SaveOccasion::ListClosed);
-        event->accept();
-    }
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    // The person has seen what was missed.
+    for (const QString &id : mMissed.keys())
+        unmarkMissed(id);
+    storeWindowGeometry(this, mSettings, sizeKey(), positionKey());
+    if (!saveAlarms())
+        reportFailedSave(SaveOccasion::ListClosed);
+    event->accept();
+}
 
 } // namespace dorvell
