@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtTest>
 
@@ -110,12 +111,22 @@ private:
     std::unique_ptr<AlarmManager> mManager;
 };
 
+// Another program writes a moment after the last write: Qt's settings read a file again only
+// when its size or its modification time (in milliseconds) changed, and a table row's rewrite of
+// the same length could otherwise land in the same millisecond as the write before it.
 void FileMergeTest::writeElsewhere(const QByteArray &text)
 {
+    const QDateTime before = QFileInfo(mFile->path()).lastModified();
     QSaveFile file(mFile->path());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
     QVERIFY(file.commit());
+    if (!before.isValid())
+        return;
+    QFile written(mFile->path());
+    QVERIFY(written.open(QIODevice::ReadWrite));
+    if (written.fileTime(QFileDevice::FileModificationTime) <= before)
+        QVERIFY(written.setFileTime(before.addMSecs(10), QFileDevice::FileModificationTime));
 }
 
 void FileMergeTest::start(const QByteArray &text)
