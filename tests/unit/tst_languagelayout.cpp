@@ -8,6 +8,7 @@
 // needs no horizontal scroll bar for the sample alarms the screenshots show.
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "Languages.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
@@ -30,11 +31,6 @@ using namespace dorvell;
 using namespace dorvell::test;
 
 namespace {
-
-const QStringList shippedLanguages = {"ar", "bg", "ca", "cs", "da",    "de",    "el", "es",
-                                      "fa", "fi", "fr", "he", "hi",    "hu",    "id", "it",
-                                      "ja", "ko", "nb", "nl", "pl",    "pt_BR", "ro", "ru",
-                                      "sv", "tr", "uk", "vi", "zh_CN", "zh_TW"};
 
 // The accelerator letter of a text ("&Add..." and "添加(&A)..." give "a"), or nothing.
 QString accelerator(const QString &text)
@@ -170,8 +166,10 @@ void LanguageLayoutTest::cleanup()
 void LanguageLayoutTest::windowsHoldTheirTexts_data()
 {
     QTest::addColumn<QString>("language");
+    const QStringList languages = shippedLanguages();
+    QVERIFY(!languages.isEmpty());
     QTest::newRow("en") << "en";
-    for (const QString &language : shippedLanguages)
+    for (const QString &language : languages)
         QTest::newRow(qPrintable(language)) << language;
 }
 

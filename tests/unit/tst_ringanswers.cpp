@@ -8,6 +8,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "Languages.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
@@ -303,10 +304,10 @@ void RingAnswersTest::snoozeActionReadsAsTheButton_data()
                         << "Snooze 5 mins";
     QTest::newRow("de") << "de"
                         << "Schlummern (5 Min.)";
-    for (const char *language : {"ar",    "bg", "ca", "cs", "da", "el", "es", "fa",    "fi",   "fr",
-                                 "he",    "hi", "hu", "id", "it", "ja", "ko", "nb",    "nl",   "pl",
-                                 "pt_BR", "ro", "ru", "sv", "tr", "uk", "vi", "zh_CN", "zh_TW"})
-        QTest::newRow(language) << QString(language) << QString();
+    for (const QString &language : shippedLanguages()) {
+        if (language != QLatin1String("de"))
+            QTest::newRow(qPrintable(language)) << language << QString();
+    }
 }
 
 void RingAnswersTest::snoozeActionReadsAsTheButton()
