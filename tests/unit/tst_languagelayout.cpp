@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -140,6 +141,7 @@ private slots:
     void cleanup();
     void windowsHoldTheirTexts_data();
     void windowsHoldTheirTexts();
+    void faultsAreFound();
 
 private:
     QVector<QTranslator *> mInstalled;
@@ -259,6 +261,34 @@ void LanguageLayoutTest::windowsHoldTheirTexts()
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(),
              qPrintable(found.join('\n') + QLatin1String("\nsizes: ") + sizes.join(", ")));
+}
+
+// The measure above, shown to find what it looks for: a button narrower than its text, a label
+// reaching out of its window, one accelerator on two buttons.
+void LanguageLayoutTest::faultsAreFound()
+{
+    QWidget window;
+    window.setObjectName("window");
+    auto *layout = new QHBoxLayout(&window);
+    auto *open = new QPushButton("&Open the alarm list", &window);
+    open->setObjectName("open");
+    open->setMinimumWidth(20);
+    layout->addWidget(open);
+    auto *other = new QPushButton("&Other", &window);
+    other->setObjectName("other");
+    layout->addWidget(other);
+    auto *label = new QLabel("A label beside the window", &window);
+    label->setObjectName("label");
+    window.resize(120, 40);
+    window.setMaximumWidth(120);
+    QVERIFY(showLaidOut(&window));
+    label->move(100, 0);
+    const QString found = faults(&window).join('\n');
+    for (const char *expected :
+         {"cut off \\(.*\\): window/open ", "outside the window: window/label ",
+          "accelerator twice: window/open .* and window/other "})
+        QVERIFY2(found.contains(QRegularExpression(QString::fromUtf8(expected))),
+                 qPrintable(found));
 }
 
 QTEST_MAIN(LanguageLayoutTest)
