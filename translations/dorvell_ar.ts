@@ -312,6 +312,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -616,10 +624,6 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Show the alarm</source>
         <translation>إظهار المنبّه</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>غفوة 5 دقائق</translation>
     </message>
     <message>
         <source>Close</source>

@@ -304,6 +304,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -608,10 +616,6 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>Show the alarm</source>
         <translation>Mostra l&apos;alarma</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Posposa 5 min</translation>
     </message>
     <message>
         <source>Close</source>

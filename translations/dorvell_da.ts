@@ -304,6 +304,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -608,10 +616,6 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>Show the alarm</source>
         <translation>Vis alarmen</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Udsæt 5 min</translation>
     </message>
     <message>
         <source>Close</source>

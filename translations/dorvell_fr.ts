@@ -304,6 +304,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>&amp;Snooze 5 mins...</source>
@@ -608,10 +616,6 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>Show the alarm</source>
         <translation>Afficher l’alarme</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Répéter dans 5 min</translation>
     </message>
     <message>
         <source>Close</source>

@@ -302,6 +302,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -606,10 +614,6 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>Show the alarm</source>
         <translation>Ébresztő megjelenítése</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Szundi 5 percre</translation>
     </message>
     <message>
         <source>Close</source>

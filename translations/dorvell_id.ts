@@ -302,6 +302,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -606,10 +614,6 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>Show the alarm</source>
         <translation>Tampilkan alarm</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Tunda 5 menit</translation>
     </message>
     <message>
         <source>Close</source>

@@ -302,6 +302,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -606,10 +614,6 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Show the alarm</source>
         <translation>アラームを表示</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 分後にスヌーズ</translation>
     </message>
     <message>
         <source>Close</source>

@@ -306,6 +306,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>&amp;Snooze 5 mins...</source>
@@ -610,10 +618,6 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>Show the alarm</source>
         <translation>Pokaż alarm</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Drzemka 5 min</translation>
     </message>
     <message>
         <source>Close</source>

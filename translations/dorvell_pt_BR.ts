@@ -304,6 +304,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>&amp;Snooze 5 mins...</source>
@@ -608,10 +616,6 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>Show the alarm</source>
         <translation>Mostrar o alarme</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Soneca de 5 min</translation>
     </message>
     <message>
         <source>Close</source>

@@ -306,6 +306,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -610,10 +618,6 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>Show the alarm</source>
         <translation>Arată alarma</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Amână 5 min</translation>
     </message>
     <message>
         <source>Close</source>

@@ -306,6 +306,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>&amp;Snooze 5 mins...</source>
@@ -610,10 +618,6 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Show the alarm</source>
         <translation>Показать будильник</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Отложить на 5 мин</translation>
     </message>
     <message>
         <source>Close</source>

@@ -304,6 +304,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -608,10 +616,6 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>Show the alarm</source>
         <translation>Visa alarmet</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Snooza 5 min</translation>
     </message>
     <message>
         <source>Close</source>

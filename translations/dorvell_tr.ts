@@ -302,6 +302,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -606,10 +614,6 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>Show the alarm</source>
         <translation>Alarmı göster</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 dakika ertele</translation>
     </message>
     <message>
         <source>Close</source>

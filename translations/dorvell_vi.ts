@@ -302,6 +302,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RingWidget</name>
     <message>
         <source>Message</source>
@@ -606,10 +614,6 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>Show the alarm</source>
         <translation>Hiện báo thức</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Báo lại sau 5 phút</translation>
     </message>
     <message>
         <source>Close</source>

@@ -10,6 +10,7 @@
 #include "settingsfile/SettingsFile.h"
 #include "time/Clock.h"
 #include "ui_MainWidget.h"
+#include "windows/ButtonText.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
 
     // A first run starts with an empty table, which by itself does not say what to do.
     mEmptyHint = new QLabel(tr("No alarms yet. Press %1 or the + key to set your first alarm.")
-                                .arg(mUi->addButton->text().remove(QLatin1Char('&'))));
+                                .arg(withoutAccelerator(mUi->addButton->text())));
     mEmptyHint->setObjectName(QStringLiteral("emptyHint"));
     mEmptyHint->setAlignment(Qt::AlignCenter);
     mEmptyHint->setWordWrap(true);
@@ -78,7 +79,16 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     mUi->verticalLayout->insertWidget(1, mWakeUpWarning);
 
     setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
-    restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
+    // First opened wide enough for the columns just fitted, where the 640 pixels of the form
+    // are not: longer words in some languages, long names, would otherwise need a scroll bar.
+    const QAbstractItemView *view = mUi->treeView;
+    int columnsWidth = 2 * mUi->treeView->frameWidth();
+    for (int column = 0; column < mModel->columnCount(); ++column)
+        columnsWidth +=
+            qMax(view->sizeHintForColumn(column), mUi->treeView->header()->sectionSizeHint(column));
+    const QMargins margins = layout()->contentsMargins();
+    resize(qMax(width(), margins.left() + columnsWidth + margins.right()), height());
+    restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), size());
 }
 
 void MainWidget::showEmptyHintIfEmpty()
