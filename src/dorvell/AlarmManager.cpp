@@ -29,7 +29,8 @@ bool sameStored(const Alarm &a, const Alarm &b)
     return a.type() == b.type() && a.isEnabled() == b.isEnabled() && a.name() == b.name() &&
            a.message() == b.message() && sameTime(a.time(), b.time()) &&
            a.weekMask() == b.weekMask() && a.fileName() == b.fileName() &&
-           a.commandLine() == b.commandLine() && a.repeatMinutes() == b.repeatMinutes();
+           a.commandLine() == b.commandLine() && a.repeatMinutes() == b.repeatMinutes() &&
+           a.lateLimitMinutes() == b.lateLimitMinutes();
 }
 
 } // namespace
@@ -72,6 +73,7 @@ void AlarmManager::takeOver(Alarm &held, const Alarm &stored)
     held.setFileName(stored.fileName());
     held.setCommandLine(stored.commandLine());
     held.setRepeatMinutes(stored.repeatMinutes());
+    held.setLateLimitMinutes(stored.lateLimitMinutes());
     held.setChanged(false);
     // A ringing alarm moves on when its window closes, by the new schedule; a snoozed one
     // keeps its snooze while its schedule is the same.

@@ -100,6 +100,7 @@ private slots:
     void ownSaveIsNoChangeMadeElsewhere();
     void ringingAndSnoozedAlarmsAreTakenOverInPlace();
     void missingFileKeepsTheAlarms();
+    void perAlarmChoicesChangedElsewhereAreTakenIn();
     void unreadableValueWrittenElsewhereIsTakenOut();
 
 private:
@@ -331,6 +332,27 @@ void FileMergeTest::ringingAndSnoozedAlarmsAreTakenOverInPlace()
 }
 
 // A tool that replaces the file may delete it a moment before the new one is there.
+// The keys beyond the eight every version writes (the sound's repeat, the late limit) are an
+// alarm's fields like the others: a change to them alone is a change.
+void FileMergeTest::perAlarmChoicesChangedElsewhereAreTakenIn()
+{
+    start(iniText("a:A b:B"));
+    const AlarmPtr held = mManager->alarm(QStringLiteral("a"));
+    QCOMPARE(held->repeatMinutes(), 0);
+    QCOMPARE(held->lateLimitMinutes(), 0);
+    writeElsewhere(iniText("a:A b:B") + "repeat_sound_minutes=5\nlate_limit_minutes=30\n");
+    const AlarmMergeResult result = mManager->merge();
+    QCOMPARE(resultText(result), QStringLiteral("~b"));
+    QCOMPARE(mManager->alarm(QStringLiteral("b"))->repeatMinutes(), 5);
+    QCOMPARE(mManager->alarm(QStringLiteral("b"))->lateLimitMinutes(), 30);
+
+    writeElsewhere(iniText("a:A b:B") + "late_limit_minutes=60\n");
+    QCOMPARE(resultText(mManager->merge()), QStringLiteral("~b"));
+    QCOMPARE(mManager->alarm(QStringLiteral("b"))->repeatMinutes(), 0);
+    QCOMPARE(mManager->alarm(QStringLiteral("b"))->lateLimitMinutes(), 60);
+    QCOMPARE(mManager->alarm(QStringLiteral("a"))->lateLimitMinutes(), 0);
+}
+
 void FileMergeTest::missingFileKeepsTheAlarms()
 {
     start(iniText("a:A b:B"));
