@@ -52,14 +52,25 @@ within_area() {
                         y + h <= area_y + area_h ))
 }
 # centred <id>: the window (without its frame) is centred on the screen, give or take the
-# frame and the few pixels its form adds to its height.
+# few pixels its form adds to its height; or it was, where the program placed it, before the
+# window manager moved it down and right by its frame (a window that asks for a place has its
+# frame put there; how high the title bar is depends on the fonts installed).
 centred() {
-    local x y w h
+    local x y w h left top
     read -r x y w h < <(xdotool getwindowgeometry --shell "$1" | awk -F= '
         /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
         END { print x, y, w, h }')
     (( ${x:-0} > 0 && ${y:-0} > 0 )) || return 1
-    (( (2 * x + w - 3840) ** 2 <= 80 ** 2 && (2 * y + h - 2160) ** 2 <= 80 ** 2 ))
+    read -r left _ top _ < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= //p' | tr -d ,)
+    local dx dy
+    for dx in 0 "${left:-0}"; do
+        for dy in 0 "${top:-0}"; do
+            (( (2 * (x - dx) + w - 3840) ** 2 <= 80 ** 2 &&
+               (2 * (y - dy) + h - 2160) ** 2 <= 80 ** 2 )) && return 0
+        done
+    done
+    return 1
 }
 # framed <id>: the window manager has put its frame round the window.
 framed() { frame "$1" >/dev/null; }

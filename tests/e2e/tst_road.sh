@@ -43,10 +43,10 @@ xdotool windowactivate --sync "$list" || fail "activate list"
 keys alt+a
 editor=$(wait_window 20 "Alarm...") || fail "Add did not open the editor"
 xdotool windowactivate --sync "$editor"
-# The name field has the focus; the file field is eight steps back in the focus chain.
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+# The name field has the focus; the file field is nine steps back in the focus chain.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool type --delay 20 "$work/chime.flac"
-keys Tab Tab Tab Tab Tab Tab Tab Tab
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab
 xdotool type --delay 20 "Standup"
 # The time field moves on to the next section by itself once one is full.
 keys Tab W Tab 0 7 0 0 0 0 Tab space Tab Tab Tab Tab Tab Tab Tab
