@@ -7,6 +7,7 @@
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Version.h"
+#include "scripting/AlarmCommands.h"
 #include "settingsfile/SettingsFile.h"
 #include "time/Clock.h"
 #include "ui_MainWidget.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -119,6 +119,28 @@ void MainWidget::refreshNextRun()
         if (alarm)
             mModel->setData(index, nextRunText(alarm));
     }
+}
+
+void MainWidget::showAlarmsAgain()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const AlarmPtr currentAlarm = alarmAt(current);
+    mModel->removeRows(0, mModel->rowCount());
+    int currentRow = -1;
+    for (const AlarmPtr &alarm : mAlarmManager->alarms()) {
+        if (alarm == currentAlarm)
+            currentRow = mModel->rowCount();
+        mModel->appendRow(makeRowItems(alarm));
+    }
+    // Marks of alarms that are gone go with them.
+    QHash<QString, QString> missed;
+    for (auto it = mMissed.cbegin(); it != mMissed.cend(); ++it) {
+        if (mAlarmManager->alarm(it.key()))
+            missed.insert(it.key(), it.value());
+    }
+    markMissed(missed);
+    if (currentRow >= 0)
+        mUi->treeView->setCurrentIndex(mModel->index(currentRow, current.column()));
 }
 
 void MainWidget::markMissed(const QHash<QString, QString> &missed)
@@ -240,11 +262,7 @@ void MainWidget::columnResized(int column)
 void MainWidget::on_addButton_clicked()
 {
     const QDateTime now = Clock::currentDateTime();
-    QString id;
-    do { // ids carry milliseconds and a random number; a repeat would need both to repeat
-        id = now.toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) + QLatin1Char('_') +
-             QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
-    } while (mAlarmManager->alarm(id));
+    const QString id = makeAlarmId(*mAlarmManager, now);
     WeekMask noDays;
     noDays.fill(false);
     const AlarmPtr alarm(

@@ -48,6 +48,9 @@ public:
     ~MainWidget() override;
 
     void refreshNextRun();
+    // Shows the alarms again as the manager holds them now: after a change made from outside
+    // the list (a command from a script), which may have added, changed or removed any.
+    void showAlarmsAgain();
 
     // Writes the alarms; false when they did not reach the file.
     bool saveAlarms();

@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 Dorvell developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Daemon.h"
+#include "MainWidget.h"
+#include "RingWidget.h"
+#include "TestSupport.h"
+#include "desktop/Application.h"
+#include "scripting/CommandProtocol.h"
+#include "scripting/ProgramCommands.h"
+
+#include <QStandardItemModel>
+#include <QTreeView>
+
+using namespace dorvell;
+using namespace dorvell::test;
+
+// Commands handed to the running program: a change shows in the open list within a second and
+// is in the file at once; snooze and dismiss answer the ring window of a ringing alarm.
+class ProgramCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void changesShowInTheOpenListAndAreSaved();
+    void ringAnswered_data();
+    void ringAnswered();
+    void wrongShapeIsRefused();
+
+private:
+    // Hands `request` over as a later start does; the answer comes back decoded.
+    CommandResult send(const CommandRequest &request);
+    CommandResult send(const QString &command, const QString &id,
+                       const QVariantMap &fields = QVariantMap());
+    // The names in the list window's rows, in order.
+    QStringList listedNames() const;
+    QVariant storedValue(const QString &key) const;
+
+    std::unique_ptr<TemporarySettings> mFile;
+    std::unique_ptr<Daemon> mDaemon;
+    std::unique_ptr<ProgramCommands> mCommands;
+};
+
+void ProgramCommandsTest::init()
+{
+    mFile.reset(new TemporarySettings);
+    {
+        AlarmManager manager(mFile->settings.get());
+        manager.add(makeAlarm(QStringLiteral("a"), ALARM_DAYLY));
+        QVERIFY(manager.save());
+    }
+    mDaemon.reset(new Daemon(mFile->reopen()));
+    mCommands.reset(new ProgramCommands(mDaemon.get()));
+}
+
+void ProgramCommandsTest::cleanup()
+{
+    for (RingWidget *ring : topLevelsOf<RingWidget>())
+        delete ring;
+    mCommands.reset();
+    mDaemon.reset();
+    mFile.reset();
+}
+
+CommandResult ProgramCommandsTest::send(const CommandRequest &request)
+{
+    CommandResult result;
+    if (!decodeResult(mCommands->answer(encodeRequest(request)), &result))
+        result = CommandResult::failure(CommandError::Failed, QStringLiteral("no answer"));
+    return result;
+}
+
+CommandResult ProgramCommandsTest::send(const QString &command, const QString &id,
+                                        const QVariantMap &fields)
+{
+    CommandRequest request;
+    request.command = command;
+    request.id = id;
+    request.fields = fields;
+    return send(request);
+}
+
+QStringList ProgramCommandsTest::listedNames() const
+{
+    const QAbstractItemModel *model =
+        mDaemon->mainWidget()->findChild<QTreeView *>(QStringLiteral("treeView"))->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 1).data().toString() +
+                     (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked
+                          ? QString()
+                          : QStringLiteral(" (off)"));
+    return names;
+}
+
+QVariant ProgramCommandsTest::storedValue(const QString &key) const
+{
+    return QSettings(mFile->path(), QSettings::IniFormat).value(key);
+}
+
+void ProgramCommandsTest::changesShowInTheOpenListAndAreSaved()
+{
+    mDaemon->showMainWidget();
+    QTRY_COMPARE(listedNames(), QStringList({"Name a"}));
+
+    const CommandResult added = send(QStringLiteral("add"), QString(),
+                                     {{"name", "Tea"}, {"in", "4m"}, {"message", "Steep"}});
+    QCOMPARE(added.exitCode(), 0);
+    const QString id = added.output.trimmed();
+    QTRY_COMPARE_WITH_TIMEOUT(listedNames(), QStringList({"Name a", "Tea"}), 1000);
+    // Saved at once: no window closes after a script.
+    QCOMPARE(storedValue("alarm_ids").toStringList(), QStringList({"a", id}));
+    QCOMPARE(storedValue("alarm_" + id + "/message").toString(), QString("Steep"));
+
+    QCOMPARE(send(QStringLiteral("disable"), QStringLiteral("a")).exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(listedNames(), QStringList({"Name a (off)", "Tea"}), 1000);
+    QCOMPARE(storedValue("alarm_a/enabled").toBool(), false);
+
+    QCOMPARE(send(QStringLiteral("remove"), QStringLiteral("a")).exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(listedNames(), QStringList({"Tea"}), 1000);
+    QCOMPARE(storedValue("alarm_ids").toStringList(), QStringList({id}));
+
+    // A refused command changes neither the list nor the file.
+    QFile file(mFile->path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QCOMPARE(send(QStringLiteral("add"), QString(), {{"name", "x"}, {"in", "-5m"}}).exitCode(),
+             int(CommandError::InvalidArgument));
+    QCOMPARE(send(QStringLiteral("remove"), QStringLiteral("a")).exitCode(),
+             int(CommandError::NotFound));
+    QCOMPARE(listedNames(), QStringList({"Tea"}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void ProgramCommandsTest::ringAnswered_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<int>("snoozedSecs");
+    QTest::newRow("snooze") << "snooze" << QVariantMap{{"minutes", "7"}} << 7 * 60;
+    QTest::newRow("dismiss") << "dismiss" << QVariantMap() << 0;
+}
+
+void ProgramCommandsTest::ringAnswered()
+{
+    QFETCH(QString, command);
+    QFETCH(QVariantMap, fields);
+    QFETCH(int, snoozedSecs);
+
+    // Not ringing yet: nothing to answer.
+    CommandResult result = send(command, QStringLiteral("a"), fields);
+    QCOMPARE(result.exitCode(), int(CommandError::Failed));
+    QVERIFY2(result.errorText.contains("not ringing"), qPrintable(result.errorText));
+
+    const AlarmPtr alarm = mDaemon->alarmManager()->alarm(QStringLiteral("a"));
+    const QDateTime now = QDateTime::currentDateTime();
+    alarm->setNextRun(now.addSecs(-1));
+    mDaemon->checkAlarms(now);
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
+    QVERIFY(alarm->isRunning());
+
+    result = send(command, QStringLiteral("a"), fields);
+    QCOMPARE(result.exitCode(), 0);
+    QVERIFY(!alarm->isRunning());
+    QTRY_COMPARE(topLevelsOf<RingWidget>().size(), 0);
+    if (snoozedSecs > 0) {
+        const qint64 secs = now.secsTo(alarm->nextRun());
+        QVERIFY2(secs >= snoozedSecs && secs <= snoozedSecs + 60,
+                 qPrintable(QString::number(secs)));
+    } else {
+        // Moved on to its next run as the close button does: tomorrow's for a daily alarm.
+        QVERIFY(alarm->nextRun() > now.addSecs(3600));
+    }
+}
+
+void ProgramCommandsTest::wrongShapeIsRefused()
+{
+    CommandResult result;
+    for (const QByteArray &line : {QByteArray("{\"command\": 3}"), QByteArray("[1, 2]"),
+                                   QByteArray("{\"command\": \"add\", \"fields\": [\"x\"]}")}) {
+        QVERIFY(decodeResult(mCommands->answer(line), &result));
+        QCOMPARE(result.exitCode(), int(CommandError::InvalidArgument));
+    }
+    QCOMPARE(mDaemon->alarmManager()->alarms().size(), 1);
+}
+
+QTEST_MAIN(ProgramCommandsTest)
+#include "tst_programcommands.moc"
