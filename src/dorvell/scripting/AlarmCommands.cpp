@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cstdlib>
 
@@ -42,9 +43,11 @@ QString jsonText(const QJsonValue &value)
     const int begin = text.indexOf('\n') + 1;
     const int end = text.lastIndexOf(']');
     QByteArray inner = text.mid(begin, end - begin).trimmed();
-    // Indented one level too deep: moved back.
+    // Indented one level too deep: moved back; an empty list on one line.
     inner.replace("\n    ", "\n");
-    return QString::fromUtf8(inner) + QLatin1Char('\n');
+    QString json = QString::fromUtf8(inner);
+    json.replace(QRegularExpression(QStringLiteral("\\[\\s*\\]")), QStringLiteral("[]"));
+    return json + QLatin1Char('\n');
 }
 
 CommandResult done(const QString &output = QString())
