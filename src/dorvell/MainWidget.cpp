@@ -290,6 +290,12 @@ void MainWidget::on_editButton_clicked()
     if (dialog.result() != QDialog::Accepted)
         return;
     mMissed.remove(alarm->id());
+    // A script may have changed the list while the editor was open: the rows are made anew.
+    if (alarmAt(mModel->index(row, 0)) != alarm) {
+        showAlarmsAgain();
+        emit alarmEdited(alarm->id());
+        return;
+    }
     replaceRow(row, alarm);
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
     emit alarmEdited(alarm->id());

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AlarmParamsDialog.h"
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
@@ -10,6 +11,9 @@
 #include "scripting/CommandProtocol.h"
 #include "scripting/ProgramCommands.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -28,6 +32,7 @@ private slots:
     void cleanup();
 
     void changesShowInTheOpenListAndAreSaved();
+    void editorOpenWhileAScriptRemoves();
     void ringAnswered_data();
     void ringAnswered();
     void wrongShapeIsRefused();
@@ -137,6 +142,26 @@ void ProgramCommandsTest::changesShowInTheOpenListAndAreSaved()
     QCOMPARE(listedNames(), QStringList({"Tea"}));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// The list changes under an open editor: the edited alarm keeps its own row, once.
+void ProgramCommandsTest::editorOpenWhileAScriptRemoves()
+{
+    QCOMPARE(send(QStringLiteral("add"), QString(), {{"name", "b"}, {"in", "5m"}}).exitCode(), 0);
+    mDaemon->showMainWidget();
+    QTreeView *view = mDaemon->mainWidget()->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QTRY_COMPARE(listedNames(), QStringList({"Name a", "b"}));
+    view->setCurrentIndex(view->model()->index(1, 1));
+    CommandResult removed;
+    auto answered = answerModal<AlarmParamsDialog>([&](AlarmParamsDialog *dialog) {
+        removed = send(QStringLiteral("remove"), QStringLiteral("a"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText(QStringLiteral("B"));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QMetaObject::invokeMethod(mDaemon->mainWidget(), "on_editButton_clicked");
+    QVERIFY(*answered);
+    QCOMPARE(removed.exitCode(), 0);
+    QCOMPARE(listedNames(), QStringList({"B"}));
 }
 
 void ProgramCommandsTest::ringAnswered_data()
