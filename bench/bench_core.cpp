@@ -6,7 +6,8 @@
 // doing the same work with nothing but Qt or a plain loop:
 //   - Alarm::updateNextRun(now) for each kind of alarm, from one moment and from a moving one;
 //   - the one-second tick over N alarms of which none is due (Daemon::checkAlarms), beside a
-//     loop comparing N precomputed UTC millisecond values with now;
+//     loop comparing N precomputed UTC millisecond values with now, and its CPU time as the
+//     clock runs on;
 //   - loading and saving N alarms through a real INI file (AlarmManager), beside reading and
 //     writing the same keys with QSettings alone;
 //   - building the list window (MainWidget) over N alarms, and its refreshNextRun().
@@ -248,6 +249,35 @@ void BM_TickAfterEdit(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_TickAfterEdit)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The tick as the program runs it, by CPU time: the clock a second further on each tick, none
+// due, the next alarm hours away, so that whatever the tick keeps up to date with the clock
+// (the tool tip's countdown) changes once a minute, as it does in the program. The clock goes
+// round one hour of seconds; the first tick walks the alarms, the others do not.
+void BM_TickClockRunning(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QSettings settings(workDir().filePath(QStringLiteral("running_%1.ini").arg(n)),
+                       QSettings::IniFormat);
+    Daemon daemon(&settings);
+    const qint64 base = QDateTime::currentSecsSinceEpoch() * 1000;
+    WeekMask days;
+    days.fill(false);
+    for (int i = 0; i < n; ++i) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(base + (3 * 3600 + i * 60) * 1000);
+        daemon.alarmManager()->add(AlarmPtr(new Alarm(
+            alarmId(i), ALARM_ONCE, true, QStringLiteral("Alarm %1").arg(i), QString(), at, days,
+            QStringLiteral("/usr/share/sounds/alsa/Front_Center.wav"), QString())));
+    }
+    qint64 second = 0;
+    for (auto _ : state) {
+        daemon.checkAlarmsAt(base + second * 1000 + 20);
+        second = (second + 1) % 3600;
+    }
+    if (openTopLevels() != 0)
+        state.SkipWithError("an alarm was due: a ring window opened");
+}
+BENCHMARK(BM_TickClockRunning)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The floor of a tick: N precomputed UTC millisecond values compared with now.
 void BM_TickFloor(benchmark::State &state)

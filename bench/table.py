@@ -127,6 +127,11 @@ for n in sizes:
     row("Tick over %s alarms, none due (Daemon::checkAlarms) / floor: loop over %s UTC ms values"
         % (format(n, ","), format(n, ",")), duration(t), duration(floor), show_ratio(r), goal, status)
 
+for n in (100, 10000):
+    row("  the same by CPU time as the clock runs (a second a tick, the tool tip counting down the "
+        "next alarm, hours away), %s alarms" % format(n, ","),
+        duration(core_cpu("BM_TickClockRunning/%d" % n)), "—", "—")
+
 for n in sizes:
     t, floor = core_s("BM_TickAfterEdit/%d" % n), core_s("BM_TickFloor/%d" % n)
     row("  the same tick right after an edit, which walks all %s alarms / floor" % format(n, ","),

@@ -21,7 +21,8 @@
 #   DORVELL_RELEASE_DATE       the date of this version: its own, or today's for an unreleased
 #                              one (SOURCE_DATE_EPOCH when set, for reproducible builds)
 #   DORVELL_RELEASE_TIME       the same day as an RFC 2822 time (noon UTC), for Debian
-#   DORVELL_METAINFO_RELEASES  the AppStream <releases> element, with each version's items
+#   DORVELL_METAINFO_RELEASES  the AppStream <releases> element, with each version's items (a
+#                              development entry's marked translate="no")
 #   DORVELL_DEBIAN_CHANGELOG   the text of changelog.Debian, one entry per version
 
 set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
@@ -137,7 +138,13 @@ foreach(version IN LISTS versions)
   if(date_${version} STREQUAL "unreleased")
     string(APPEND attributes " type=\"development\"")
   endif()
-  string(APPEND xml "    <release ${attributes}>\n      <description>\n        <ul>\n")
+  # The released versions' notes are translated (po/); the development entry's change with
+  # every commit and stay in English until they become a release's.
+  set(description "<description>")
+  if(date_${version} STREQUAL "unreleased")
+    set(description "<description translate=\"no\">")
+  endif()
+  string(APPEND xml "    <release ${attributes}>\n      ${description}\n        <ul>\n")
   foreach(item IN LISTS items_${version})
     dorvell_item_xml("${item}" text)
     string(APPEND xml "          <li>${text}</li>\n")

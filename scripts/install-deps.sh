@@ -12,6 +12,9 @@ packages=(
   cmake g++ make pkg-config qtbase5-dev qttools5-dev-tools libphonon4qt5-dev libboost-dev
   # translations: lupdate and lrelease with their CMake module, and Qt's own translations
   qttools5-dev qttranslations5-l10n
+  # the menu entry's and the AppStream metadata's translations: xgettext, msgfmt, msgmerge (the
+  # metainfo's rules for them, releases included, come with appstream below)
+  gettext
   # run: sound through Phonon's GStreamer back end
   phonon4qt5-backend-gstreamer gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-libav tzdata

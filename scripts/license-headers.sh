@@ -61,7 +61,7 @@ main() {
         [[ -f $file && ! -L $file ]] || continue
         case $file in
             # covered by .reuse/dep5, or the licenses themselves
-            LICENSES/* | .reuse/* | *.png | tests/reliability/corpus/* | translations/*.ts | \
+            LICENSES/* | .reuse/* | *.png | tests/reliability/corpus/* | translations/*.ts | po/*.po | po/*.pot | \
                 packaging/copyright) ;;
             *.ui) ui_header "$file" ;;
             *.[1-8] | *.[1-8].in) roff_header "$file" ;;

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>عرض رسالة:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>إذا تأخّر أكثر من …، فلا يرنّ:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,61 @@
     <message>
         <source>&amp;Close</source>
         <translation>إ&amp;غلاق</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>منبّهات فائتة بينما لم يكن Dorvell يعمل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1، أكثر من %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من مرة واحدة، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من مرتين، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من %n مرات، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، أكثر من %n مرة، آخرها %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1، %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، مرة واحدة، آخرها %2</numerusform>
+            <numerusform>%1، مرتين، آخرها %2</numerusform>
+            <numerusform>%1، %n مرات، آخرها %2</numerusform>
+            <numerusform>%1، %n مرة، آخرها %2</numerusform>
+            <numerusform>%1، %n مرة، آخرها %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1، غفوة حتى %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1، موعده %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -429,6 +488,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>التكرار حتى الرد، بحد أقصى 60 دقيقة</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 دقائق</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 دقيقة</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>يوم واحد</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +535,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>إ&amp;نهاء</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>فائت: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +595,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>تعذّرت كتابة المنبّهات في «%1». تغييراتك محفوظة وستُكتب في المرة القادمة التي تُغلق فيها هذه القائمة.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>فائت: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>لن يستيقظ هذا الحاسوب للمنبّهات أثناء السكون</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>الخرج الصوتي مكتوم</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>مستوى صوت الخرج الصوتي %1٪</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>لا يوجد خرج صوتي</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>إظهار المنبّه</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>غفوة 5 دقائق</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +660,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>لم يُرَدّ عليه منذ %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>موعده %1 — تأخّر %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +698,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>تعذّر إنشاء ملف قفل بجانبه</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>تعذّرت قراءة قيم %1 في «%2»، وتعذّرت إعادة كتابة الملف من دونها (%3)؛ سيُعاد قراءته حالما يمكن ذلك</translation>
     </message>
 </context>
 <context>
@@ -693,6 +803,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>لا منبّه مضبوط</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>لن يستيقظ هذا الحاسوب للمنبّهات أثناء السكون</translation>
     </message>
 </context>
 </TS>

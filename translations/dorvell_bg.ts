@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Показване на съобщение:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ако закъснението е над …, да не звъни:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Затваряне</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Пропуснати, докато Dorvell не работеше</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, над %n път, последно %2</numerusform>
+            <numerusform>%1, над %n пъти, последно %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n път, последно %2</numerusform>
+            <numerusform>%1, %n пъти, последно %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, отлагане до %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, насрочена за %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Повтаряне до отговор, най-много 60 минути</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>никога</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 мин</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 мин</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 ч</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ден</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Изход</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Пропусната: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Алармите не можаха да бъдат записани в „%1“. Промените ви се пазят и ще бъдат записани при следващото затваряне на този списък.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Пропусната: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Този компютър няма да се събуди за аларми, докато спи</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Аудиоизходът е заглушен</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Силата на аудиоизхода е %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Няма аудиоизход</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Показване на алармата</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Отлагане с 5 мин</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>Без отговор от %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Насрочена за %1 — закъснение %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>до него не можа да бъде създаден файл за заключване</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>стойностите на %1 в „%2“ не можаха да бъдат прочетени, а файлът не можа да бъде презаписан без тях (%3); той ще бъде прочетен отново, щом това стане възможно</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>Няма зададена аларма</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Този компютър няма да се събуди за аларми, докато спи</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Mostra el missatge:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Si el retard supera …, no sona:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Tanca</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Perdudes mentre Dorvell no s&apos;executava</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, més de %n vegada, última: %2</numerusform>
+            <numerusform>%1, més de %n vegades, última: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n vegada, última: %2</numerusform>
+            <numerusform>%1, %n vegades, última: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, posposada fins a %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prevista: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Repeteix fins que es respongui, com a màxim 60 minuts</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Surt</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perduda: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>No s&apos;han pogut escriure les alarmes a «%1». Els vostres canvis es conserven i es desaran la propera vegada que es tanqui aquesta llista.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perduda: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Aquest ordinador no es despertarà per a les alarmes mentre estigui en repòs</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>La sortida d&apos;àudio està silenciada</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>La sortida d&apos;àudio està al %1 % de volum</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>No hi ha cap sortida d&apos;àudio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Mostra l&apos;alarma</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Posposa 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
         <source>Not answered since %1</source>
         <translation>Sense resposta des de les %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prevista a les %1 — %2 de retard</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>no lock file could be made beside it</source>
         <translation>no s&apos;ha pogut crear cap fitxer de bloqueig al costat</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>els valors de %1 a «%2» no s&apos;han pogut llegir, i el fitxer no s&apos;ha pogut reescriure sense ells (%3); es tornarà a llegir tan bon punt es pugui</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>No alarm set</source>
         <translation>No hi ha cap alarma establerta</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Aquest ordinador no es despertarà per a les alarmes mentre estigui en repòs</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Zobrazit zprávu:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Při zpoždění větším než … nezvonit:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,55 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Zmeškáno, když Dorvell neběžel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, více než %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, více než %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, více než %nkrát, naposledy %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, %nkrát, naposledy %2</numerusform>
+            <numerusform>%1, %nkrát, naposledy %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, odloženo do %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, naplánováno na %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +482,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Opakovat do odpovědi, nejvýše 60 minut</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nikdy</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 hod.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 den</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +529,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Ukončit</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Zmeškáno: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +589,35 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Budíky nebylo možné zapsat do „%1“. Vaše změny zůstávají zachovány a uloží se při příštím zavření tohoto seznamu.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Zmeškáno: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tento počítač se kvůli budíkům neprobudí z režimu spánku</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Zvukový výstup je ztlumený</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Zvukový výstup má hlasitost %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Není k dispozici žádný zvukový výstup</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Zobrazit budík</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Odložit o 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +654,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
         <source>Not answered since %1</source>
         <translation>Bez odpovědi od %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Naplánováno na %1 — zpoždění %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +692,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>no lock file could be made beside it</source>
         <translation>vedle něj nebylo možné vytvořit soubor zámku</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>hodnoty %1 v „%2“ nebylo možné přečíst a soubor nebylo možné bez nich přepsat (%3); znovu se načte, jakmile to bude možné</translation>
     </message>
 </context>
 <context>
@@ -684,6 +788,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>No alarm set</source>
         <translation>Žádný budík není nastaven</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tento počítač se kvůli budíkům neprobudí z režimu spánku</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Vis besked:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ring ikke ved mere end … forsinkelse:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Overset, mens Dorvell ikke kørte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mere end %n gang, sidst %2</numerusform>
+            <numerusform>%1, mere end %n gange, sidst %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n gang, sidst %2</numerusform>
+            <numerusform>%1, %n gange, sidst %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, udsat til %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, planlagt til %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Gentag indtil der svares, højst 60 minutter</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min.</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 t.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Overset: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmerne kunne ikke skrives til &quot;%1&quot;. Dine ændringer er bevaret og gemmes, næste gang denne liste lukkes.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Overset: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne computer vågner ikke til alarmer, mens den er i dvale</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Lydoutputtet er slået fra</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Lydstyrken for lydoutputtet er %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Der er intet lydoutput</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Vis alarmen</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Udsæt 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
         <source>Not answered since %1</source>
         <translation>Ubesvaret siden %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Planlagt til %1 — %2 forsinket</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>no lock file could be made beside it</source>
         <translation>der kunne ikke oprettes en låsefil ved siden af den</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>værdierne for %1 i &quot;%2&quot; kunne ikke læses, og filen kunne ikke skrives om uden dem (%3); den læses igen, så snart det kan lade sig gøre</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>No alarm set</source>
         <translation>Ingen alarm indstillet</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne computer vågner ikke til alarmer, mens den er i dvale</translation>
     </message>
 </context>
 </TS>

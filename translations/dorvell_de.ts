@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Ton wiederholen</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Nicht klingeln, wenn mehr als … zu spät:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>Alarms</source>
         <translation>Wecker</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Verpasst, während Dorvell nicht lief</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mehr als %n-mal, zuletzt %2</numerusform>
+            <numerusform>%1, mehr als %n-mal, zuletzt %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n-mal, zuletzt %2</numerusform>
+            <numerusform>%1, %n-mal, zuletzt %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, Schlummern bis %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, fällig %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Wiederholen bis zur Antwort, höchstens 60 Minuten</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 Std.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verpasst: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Noch keine Wecker. Drücken Sie %1 oder die Taste +, um den ersten Wecker zu stellen.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Verpasst: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Dieser Computer wacht für Alarme nicht aus dem Ruhezustand auf</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Die Audioausgabe ist stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Die Lautstärke der Audioausgabe ist %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Es gibt keine Audioausgabe</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Wecker anzeigen</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 Min. schlummern</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
         <source>Not answered since %1</source>
         <translation>Nicht beantwortet seit %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Fällig um %1 — %2 zu spät</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>no lock file could be made beside it</source>
         <translation>neben ihr konnte keine Sperrdatei angelegt werden</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden, und die Datei konnte nicht ohne sie neu geschrieben werden (%3); sie wird erneut gelesen, sobald das möglich ist</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Dieser Computer wacht für Alarme nicht aus dem Ruhezustand auf</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Εμφάνιση μηνύματος:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Αν η καθυστέρηση ξεπερνά …, να μη χτυπά:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Χάθηκαν όσο το Dorvell δεν εκτελούνταν</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, πάνω από %n φορά, τελευταία %2</numerusform>
+            <numerusform>%1, πάνω από %n φορές, τελευταία %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n φορά, τελευταία %2</numerusform>
+            <numerusform>%1, %n φορές, τελευταία %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, σε αναβολή έως %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, προγραμματισμένο για %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Επανάληψη μέχρι να απαντηθεί, έως 60 λεπτά</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>ποτέ</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 λεπτά</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 λεπτά</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 ώρα</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ημέρα</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Χάθηκε: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή των ξυπνητηριών στο «%1». Οι αλλαγές σας διατηρούνται και θα αποθηκευτούν την επόμενη φορά που θα κλείσει αυτή η λίστα.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Χάθηκε: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Αυτός ο υπολογιστής δεν θα ξυπνά για ξυπνητήρια όσο είναι σε αναστολή</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Η έξοδος ήχου είναι σε σίγαση</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Η ένταση της εξόδου ήχου είναι %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Δεν υπάρχει έξοδος ήχου</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Εμφάνιση ξυπνητηριού</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Αναβολή 5 λεπτά</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>Χωρίς απάντηση από τις %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Προγραμματισμένο για %1 — καθυστέρηση %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>δεν ήταν δυνατή η δημιουργία αρχείου κλειδώματος δίπλα του</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>οι τιμές των %1 στο «%2» δεν ήταν δυνατό να διαβαστούν και το αρχείο δεν μπόρεσε να ξαναγραφτεί χωρίς αυτές (%3)· θα διαβαστεί ξανά μόλις γίνει δυνατό</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>Δεν έχει οριστεί ξυπνητήρι</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Αυτός ο υπολογιστής δεν θα ξυπνά για ξυπνητήρια όσο είναι σε αναστολή</translation>
     </message>
 </context>
 </TS>

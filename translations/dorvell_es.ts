@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Repetir el sonido</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>No sonar si el retraso supera …:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>Alarms</source>
         <translation>Alarmas</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Perdidas mientras Dorvell no se ejecutaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, más de %n vez, última: %2</numerusform>
+            <numerusform>%1, más de %n veces, última: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n vez, última: %2</numerusform>
+            <numerusform>%1, %n veces, última: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, pospuesta hasta %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prevista: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Repetir hasta responder, como máximo 60 minutos</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdida: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Aún no hay alarmas. Pulse %1 o la tecla + para crear la primera alarma.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdida: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este equipo no se despertará para las alarmas mientras esté en suspensión</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>La salida de audio está silenciada</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>La salida de audio está al %1 % de volumen</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>No hay salida de audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Mostrar la alarma</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Posponer 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
         <source>Not answered since %1</source>
         <translation>Sin respuesta desde las %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prevista a las %1 — %2 de retraso</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>no lock file could be made beside it</source>
         <translation>no se pudo crear un archivo de bloqueo junto a él</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>los valores de %1 en «%2» no se pudieron leer, y el archivo no se pudo reescribir sin ellos (%3); se volverá a leer en cuanto se pueda</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Si se inicia de nuevo para la misma carpeta, abre la lista del programa que ya e
     <message>
         <source>No alarm set</source>
         <translation>No hay ninguna alarma</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este equipo no se despertará para las alarmas mientras esté en suspensión</translation>
     </message>
 </context>
 </TS>

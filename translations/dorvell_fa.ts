@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>نمایش پیام:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>اگر بیش از … دیر شد، زنگ نزند:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;بستن</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>هشدارهای از دست رفته در زمانی که Dorvell اجرا نمی‌شد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1، بیش از %n بار، آخرین بار %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1، %n بار، آخرین بار %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1، به تعویق افتاده تا %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1، موعد %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>تکرار تا زمان پاسخ، حداکثر ۶۰ دقیقه</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>۵ دقیقه</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>۳۰ دقیقه</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>۱ ساعت</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>۱ روز</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>از دست رفته: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>هشدارها در «%1» نوشته نشدند. تغییرهای شما نگه داشته می‌شوند و دفعهٔ بعد که این فهرست بسته شود ذخیره خواهند شد.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>از دست رفته: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>این رایانه هنگام خواب برای هشدارها بیدار نمی‌شود</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>خروجی صوتی بی‌صدا است</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>بلندی خروجی صوتی %1٪ است</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>هیچ خروجی صوتی نیست</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>نمایش هشدار</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>تعویق ۵ دقیقه</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>بی‌پاسخ از %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>موعد %1 — %2 تأخیر</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>پروندهٔ قفلی کنار آن ساخته نشد</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>مقدارهای %1 در «%2» خوانده نشدند و پرونده بدون آن‌ها بازنویسی نشد (%3)؛ به‌محض این‌که ممکن شود دوباره خوانده می‌شود</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>هیچ هشداری تنظیم نشده</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>این رایانه هنگام خواب برای هشدارها بیدار نمی‌شود</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Näytä viesti:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Jos myöhässä yli …, älä soita:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Väliin jääneet herätykset, kun Dorvell ei ollut käynnissä</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, yli %n kerran, viimeksi %2</numerusform>
+            <numerusform>%1, yli %n kertaa, viimeksi %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kerran, viimeksi %2</numerusform>
+            <numerusform>%1, %n kertaa, viimeksi %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, torkulla %2 asti</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, aika %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Toista, kunnes vastataan, enintään 60 minuuttia</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>ei koskaan</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 t</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 pv</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Jäi väliin: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Herätyksiä ei voitu kirjoittaa tiedostoon ”%1”. Muutoksesi säilyvät, ja ne tallennetaan, kun tämä luettelo suljetaan seuraavan kerran.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Jäi väliin: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tämä tietokone ei herää herätyksiin lepotilasta</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Äänilähtö on mykistetty</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Äänilähdön voimakkuus on %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Äänilähtöä ei ole</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Näytä herätys</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Torkku 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
         <source>Not answered since %1</source>
         <translation>Vastaamatta klo %1 lähtien</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Aika klo %1 — %2 myöhässä</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>no lock file could be made beside it</source>
         <translation>sen viereen ei voitu luoda lukkotiedostoa</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>avainten %1 arvoja tiedostossa ”%2” ei voitu lukea, eikä tiedostoa voitu kirjoittaa uudelleen ilman niitä (%3); se luetaan uudelleen heti, kun se on mahdollista</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>No alarm set</source>
         <translation>Ei asetettuja herätyksiä</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Tämä tietokone ei herää herätyksiin lepotilasta</translation>
     </message>
 </context>
 </TS>

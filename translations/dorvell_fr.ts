@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Répéter le son</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Si plus de … de retard, ne pas sonner&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>Alarms</source>
         <translation>Alarmes</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Manquées pendant que Dorvell ne fonctionnait pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, plus de %n fois, dernière&#xa0;: %2</numerusform>
+            <numerusform>%1, plus de %n fois, dernière&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n fois, dernière&#xa0;: %2</numerusform>
+            <numerusform>%1, %n fois, dernière&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, répétition&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prévue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Répéter jusqu’à une réponse, 60 minutes au plus</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manquée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Aucune alarme pour l’instant. Appuyez sur %1 ou sur la touche + pour régler la première alarme.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Manquée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Cet ordinateur ne sortira pas de la veille pour les alarmes</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>La sortie audio est coupée</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Le volume de la sortie audio est de %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Il n’y a aucune sortie audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Afficher l’alarme</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Répéter dans 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
         <source>Not answered since %1</source>
         <translation>Sans réponse depuis %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prévue à %1 — %2 de retard</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>no lock file could be made beside it</source>
         <translation>aucun fichier de verrou n’a pu être créé à côté</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues, et le fichier n’a pas pu être réécrit sans elles (%3) ; il sera relu dès que possible</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Cet ordinateur ne sortira pas de la veille pour les alarmes</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>הצגת הודעה:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>אם האיחור גדול מ־…, לא לצלצל:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;סגירה</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>התראות שהוחמצו כש־Dorvell לא פעל</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, יותר מפעם אחת, אחרונה: %2</numerusform>
+            <numerusform>%1, יותר מ־%n פעמים, אחרונה: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, פעם אחת, אחרונה: %2</numerusform>
+            <numerusform>%1, %n פעמים, אחרונה: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, נודניק עד %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, מועד: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>חזרה עד למענה, 60 דקות לכל היותר</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>אף פעם</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 דקות</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 דקות</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>שעה אחת</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>יום אחד</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>י&amp;ציאה</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>הוחמצה: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>לא ניתן היה לכתוב את ההתראות אל „%1”. השינויים שלך נשמרים וייכתבו בפעם הבאה שרשימה זו תיסגר.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>הוחמצה: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>מחשב זה לא יתעורר להתראות בזמן שהוא במצב שינה</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>פלט השמע מושתק</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>עוצמת פלט השמע היא %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>אין פלט שמע</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>הצגת ההתראה</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>נודניק 5 דקות</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>לא נענתה מאז %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>מועד: %1 — באיחור של %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>לא ניתן היה ליצור קובץ נעילה לצדו</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>לא ניתן היה לקרוא את הערכים של %1 ב־„%2”, ולא ניתן היה לכתוב את הקובץ מחדש בלעדיהם (%3); הוא ייקרא שוב ברגע שניתן יהיה</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>לא נקבעה התראה</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>מחשב זה לא יתעורר להתראות בזמן שהוא במצב שינה</translation>
     </message>
 </context>
 </TS>

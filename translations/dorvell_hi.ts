@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>संदेश दिखाएँ:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>यदि … से अधिक देर हो, तो न बजाएँ:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>बंद करें(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell के न चलने के दौरान छूटे अलार्म</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n से अधिक बार, अंतिम %2</numerusform>
+            <numerusform>%1, %n से अधिक बार, अंतिम %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n बार, अंतिम %2</numerusform>
+            <numerusform>%1, %n बार, अंतिम %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, %2 तक स्नूज़</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, निर्धारित समय %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>उत्तर मिलने तक दोहराएँ, अधिकतम 60 मिनट</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>कभी नहीं</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 मिनट</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 मिनट</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 घंटा</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 दिन</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>बाहर निकलें(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>छूटा: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>अलार्म “%1” में नहीं लिखे जा सके। आपके बदलाव रखे गए हैं और अगली बार यह सूची बंद होने पर सहेजे जाएँगे।</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>छूटा: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>यह कंप्यूटर स्लीप में रहते हुए अलार्म के लिए नहीं जागेगा</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>ऑडियो आउटपुट म्यूट है</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>ऑडियो आउटपुट का वॉल्यूम %1% है</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>कोई ऑडियो आउटपुट नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>अलार्म दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 मिनट स्नूज़ करें</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>%1 से कोई उत्तर नहीं</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>निर्धारित समय %1 — %2 की देरी</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>इसके बगल में लॉक फ़ाइल नहीं बनाई जा सकी</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>“%2” में %1 के मान पढ़े नहीं जा सके, और उनके बिना फ़ाइल दोबारा नहीं लिखी जा सकी (%3); संभव होते ही उसे दोबारा पढ़ा जाएगा</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>कोई अलार्म नहीं लगा है</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>यह कंप्यूटर स्लीप में रहते हुए अलार्म के लिए नहीं जागेगा</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Üzenet megjelenítése:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ne szóljon, ha a késés több mint …:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Elmulasztva, amíg a Dorvell nem futott</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, több mint %n alkalommal, utoljára %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n alkalommal, utoljára %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, szundi eddig: %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, esedékes: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Ismétlés válaszig, legfeljebb 60 percig</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>soha</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 perc</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 perc</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 óra</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 nap</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Elmulasztva: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Az ébresztőket nem sikerült a(z) „%1” fájlba írni. A módosítások megmaradnak, és a lista következő bezárásakor mentésre kerülnek.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Elmulasztva: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ez a számítógép alvó állapotból nem ébred fel az ébresztőkhöz</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>A hangkimenet némítva van</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>A hangkimenet hangereje %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Nincs hangkimenet</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Ébresztő megjelenítése</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Szundi 5 percre</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
         <source>Not answered since %1</source>
         <translation>Nincs válasz %1 óta</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Esedékes: %1 — %2 késés</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>no lock file could be made beside it</source>
         <translation>mellette nem sikerült zárolási fájlt létrehozni</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>a(z) %1 értékei a(z) „%2” fájlban nem olvashatók, és a fájlt nem sikerült nélkülük újraírni (%3); újra beolvasásra kerül, amint lehetséges</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>No alarm set</source>
         <translation>Nincs beállított ébresztő</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ez a számítógép alvó állapotból nem ébred fel az ébresztőkhöz</translation>
     </message>
 </context>
 </TS>

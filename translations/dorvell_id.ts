@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Tampilkan pesan:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Jika terlambat lebih dari …, jangan berbunyi:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>T&amp;utup</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Terlewat saat Dorvell tidak berjalan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, lebih dari %n kali, terakhir %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kali, terakhir %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, ditunda sampai %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, dijadwalkan %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Ulangi sampai dijawab, paling lama 60 menit</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>tidak pernah</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 mnt</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 mnt</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 hari</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Keluar</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Terlewat: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarm tidak dapat ditulis ke “%1”. Perubahan Anda tetap dipertahankan dan akan disimpan saat daftar ini ditutup lagi.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Terlewat: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Komputer ini tidak akan bangun untuk alarm saat sedang tidur</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Keluaran audio dibisukan</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Volume keluaran audio %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Tidak ada keluaran audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Tampilkan alarm</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Tunda 5 menit</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
         <source>Not answered since %1</source>
         <translation>Tidak dijawab sejak %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Dijadwalkan pukul %1 — terlambat %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>no lock file could be made beside it</source>
         <translation>berkas kunci tidak dapat dibuat di sebelahnya</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>nilai %1 di “%2” tidak dapat dibaca, dan berkas tidak dapat ditulis ulang tanpa nilai tersebut (%3); berkas akan dibaca ulang begitu memungkinkan</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Bila dijalankan lagi untuk folder yang sama, program membuka daftar milik progra
     <message>
         <source>No alarm set</source>
         <translation>Tidak ada alarm terpasang</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Komputer ini tidak akan bangun untuk alarm saat sedang tidur</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Ripeti il suono</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Se in ritardo di oltre …, non suonare:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>Alarms</source>
         <translation>Sveglie</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Perse mentre Dorvell non era in esecuzione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, più di %n volta, ultima: %2</numerusform>
+            <numerusform>%1, più di %n volte, ultima: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n volta, ultima: %2</numerusform>
+            <numerusform>%1, %n volte, ultima: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, posticipata fino a %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, prevista: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Ripeti fino alla risposta, al massimo 60 minuti</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Persa: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Ancora nessuna sveglia. Premere %1 o il tasto + per impostare la prima sveglia.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Persa: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Questo computer non si riattiverà per le sveglie mentre è in sospensione</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>L’uscita audio è silenziata</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>L’uscita audio è al %1% del volume</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Non c’è alcuna uscita audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Mostra la sveglia</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Posticipa di 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
         <source>Not answered since %1</source>
         <translation>Senza risposta dalle %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Prevista alle %1 — %2 di ritardo</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>no lock file could be made beside it</source>
         <translation>non è stato possibile creare un file di blocco accanto</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>i valori di %1 in «%2» non sono stati letti, e non è stato possibile riscrivere il file senza di essi (%3); verrà riletto appena possibile</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Avviata di nuovo per la stessa cartella, apre l&apos;elenco del programma già i
     <message>
         <source>No alarm set</source>
         <translation>Nessuna sveglia impostata</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Questo computer non si riattiverà per le sveglie mentre è in sospensione</translation>
     </message>
 </context>
 </TS>

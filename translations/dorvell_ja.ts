@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>メッセージを表示：</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>… を超えて遅れたら鳴らさない：</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell の停止中に逃したアラーム</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1、%n 回超、最後は %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1、%n 回、最後は %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1、%2 までスヌーズ</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1、予定 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>応答があるまで繰り返す（最長 60 分）</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 分</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 時間</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>見逃し：%1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>アラームを「%1」に書き込めませんでした。変更は保持され、次にこの一覧を閉じたときに保存されます。</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>見逃し：%1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>このコンピューターはスリープ中にアラームのために復帰しません</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>オーディオ出力がミュートされています</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>オーディオ出力の音量は %1% です</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>オーディオ出力がありません</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>アラームを表示</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 分後にスヌーズ</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>%1 から応答なし</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>予定 %1 — %2 遅れ</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>隣にロックファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>「%2」の %1 の値を読み取れず、それらを除いてファイルを書き直すこともできませんでした（%3）。可能になった時点で再び読み込まれます</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>アラームは設定されていません</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>このコンピューターはスリープ中にアラームのために復帰しません</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>메시지 표시:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>… 넘게 늦으면 울리지 않음:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>닫기(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell이 실행되지 않는 동안 놓친 알람</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n회 초과, 마지막 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n회, 마지막 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, %2까지 다시 알림</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, 예정 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>응답할 때까지 반복, 최대 60분</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5분</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30분</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1시간</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1일</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>끝내기(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>놓친 알람: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>알람을 &quot;%1&quot;에 쓸 수 없습니다. 변경 사항은 유지되며 다음에 이 목록을 닫을 때 저장됩니다.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>놓친 알람: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>이 컴퓨터는 절전 중에 알람을 위해 깨어나지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>오디오 출력이 음소거되어 있습니다</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>오디오 출력 음량이 %1%입니다</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>오디오 출력이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>알람 보기</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5분 후 다시 알림</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>%1부터 응답 없음</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>예정 %1 — %2 늦음</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>옆에 잠금 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>&quot;%2&quot;에 있는 %1의 값을 읽을 수 없고, 그 값을 뺀 채로 파일을 다시 쓸 수도 없습니다(%3). 가능해지면 다시 읽습니다</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>설정된 알람 없음</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>이 컴퓨터는 절전 중에 알람을 위해 깨어나지 않습니다</translation>
     </message>
 </context>
 </TS>

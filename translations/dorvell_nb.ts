@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Vis melding:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ikke ring ved mer enn … forsinkelse:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>Lu&amp;kk</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Tapt mens Dorvell ikke kjørte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mer enn %n gang, sist %2</numerusform>
+            <numerusform>%1, mer enn %n ganger, sist %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n gang, sist %2</numerusform>
+            <numerusform>%1, %n ganger, sist %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, slumret til %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, planlagt %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Gjenta til den besvares, høyst 60 minutter</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>aldri</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 t</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Tapt: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmene kunne ikke skrives til «%1». Endringene dine beholdes og lagres neste gang denne listen lukkes.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Tapt: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne datamaskinen våkner ikke for alarmer mens den er i hvilemodus</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Lydutgangen er dempet</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Volumet på lydutgangen er %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Det finnes ingen lydutgang</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Vis alarmen</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Slumre 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
         <source>Not answered since %1</source>
         <translation>Ikke besvart siden %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Planlagt kl. %1 — %2 forsinket</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
     <message>
         <source>no lock file could be made beside it</source>
         <translation>ingen låsefil kunne lages ved siden av den</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>verdiene for %1 i «%2» kunne ikke leses, og filen kunne ikke skrives på nytt uten dem (%3); den leses på nytt så snart det er mulig</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Startes den på nytt for samme mappe, åpner den listen til programmet som aller
     <message>
         <source>No alarm set</source>
         <translation>Ingen alarm stilt inn</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Denne datamaskinen våkner ikke for alarmer mens den er i hvilemodus</translation>
     </message>
 </context>
 </TS>

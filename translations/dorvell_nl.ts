@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Geluid herhalen</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Niet afgaan bij meer dan … te laat:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>Alarms</source>
         <translation>Wekkers</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Gemist terwijl Dorvell niet actief was</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, meer dan %n keer, laatst %2</numerusform>
+            <numerusform>%1, meer dan %n keer, laatst %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n keer, laatst %2</numerusform>
+            <numerusform>%1, %n keer, laatst %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, sluimeren tot %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, gepland: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Herhalen tot beantwoord, hoogstens 60 minuten</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 u</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Gemist: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Nog geen wekkers. Druk op %1 of de toets + om de eerste wekker in te stellen.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Gemist: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Deze computer wordt voor wekkers niet uit de slaapstand gewekt</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>De audio-uitvoer is gedempt</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>De audio-uitvoer staat op %1% volume</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Er is geen audio-uitvoer</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Wekker tonen</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 min. sluimeren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
         <source>Not answered since %1</source>
         <translation>Niet beantwoord sinds %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Gepland om %1 — %2 te laat</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>no lock file could be made beside it</source>
         <translation>er kon geen vergrendelingsbestand naast worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>de waarden van %1 in “%2” konden niet gelezen worden, en het bestand kon niet zonder deze herschreven worden (%3); het wordt opnieuw gelezen zodra dat kan</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>No alarm set</source>
         <translation>Geen wekker ingesteld</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Deze computer wordt voor wekkers niet uit de slaapstand gewekt</translation>
     </message>
 </context>
 </TS>

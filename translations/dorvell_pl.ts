@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Powtarzaj dźwięk</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Nie dzwoń, jeśli spóźnienie przekracza …:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,55 @@
     <message>
         <source>Alarms</source>
         <translation>Alarmy</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Pominięte, gdy Dorvell nie działał</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, ponad %n raz, ostatnio %2</numerusform>
+            <numerusform>%1, ponad %n razy, ostatnio %2</numerusform>
+            <numerusform>%1, ponad %n razy, ostatnio %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n raz, ostatnio %2</numerusform>
+            <numerusform>%1, %n razy, ostatnio %2</numerusform>
+            <numerusform>%1, %n razy, ostatnio %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, drzemka do %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, zaplanowany na %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +482,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Powtarzaj do odpowiedzi, najwyżej 60 minut</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 godz.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +529,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>&amp;Quit</source>
         <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Pominięty: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +589,35 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Brak alarmów. Naciśnij %1 lub klawisz +, aby ustawić pierwszy alarm.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Pominięty: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ten komputer nie wybudzi się z uśpienia na alarmy</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Wyjście audio jest wyciszone</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Głośność wyjścia audio wynosi %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Brak wyjścia audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Pokaż alarm</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Drzemka 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +654,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
         <source>Not answered since %1</source>
         <translation>Bez odpowiedzi od %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Zaplanowany na %1 — spóźnienie %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +692,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>no lock file could be made beside it</source>
         <translation>nie udało się utworzyć obok pliku blokady</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>nie udało się odczytać wartości %1 w „%2”, a pliku nie dało się bez nich zapisać na nowo (%3); zostanie odczytany ponownie, gdy tylko będzie to możliwe</translation>
     </message>
 </context>
 <context>
@@ -684,6 +788,10 @@ Uruchomiony ponownie dla tego samego folderu otwiera listę już działającego 
     <message>
         <source>No alarm set</source>
         <translation>Brak ustawionych alarmów</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Ten komputer nie wybudzi się z uśpienia na alarmy</translation>
     </message>
 </context>
 </TS>

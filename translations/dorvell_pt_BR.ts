@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Repetir o som</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Se atrasar mais de …, não tocar:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>Alarms</source>
         <translation>Alarmes</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Perdidos enquanto o Dorvell não estava em execução</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mais de %n vez, último: %2</numerusform>
+            <numerusform>%1, mais de %n vezes, último: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n vez, último: %2</numerusform>
+            <numerusform>%1, %n vezes, último: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, adiado até %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, previsto: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Repetir até ser atendido, no máximo 60 minutos</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdido: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Nenhum alarme ainda. Pressione %1 ou a tecla + para definir o primeiro alarme.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Perdido: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este computador não vai acordar para os alarmes enquanto estiver suspenso</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>A saída de áudio está silenciada</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>A saída de áudio está com %1% de volume</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Não há saída de áudio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Mostrar o alarme</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Soneca de 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
         <source>Not answered since %1</source>
         <translation>Não atendido desde %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Previsto para %1 — %2 de atraso</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>no lock file could be made beside it</source>
         <translation>não foi possível criar um arquivo de bloqueio ao lado dele</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>os valores de %1 em “%2” não puderam ser lidos, e o arquivo não pôde ser reescrito sem eles (%3); ele será lido novamente assim que possível</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>No alarm set</source>
         <translation>Nenhum alarme definido</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Este computador não vai acordar para os alarmes enquanto estiver suspenso</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Afișează mesajul:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Dacă întârzie mai mult de …, nu suna:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,55 @@
     <message>
         <source>&amp;Close</source>
         <translation>În&amp;chide</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Ratate cât timp Dorvell nu rula</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, de peste o dată, ultima: %2</numerusform>
+            <numerusform>%1, de peste %n ori, ultima: %2</numerusform>
+            <numerusform>%1, de peste %n de ori, ultima: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, o dată, ultima: %2</numerusform>
+            <numerusform>%1, de %n ori, ultima: %2</numerusform>
+            <numerusform>%1, de %n de ori, ultima: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, amânată până la %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, programată: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +482,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Repetă până la răspuns, cel mult 60 de minute</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>niciodată</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 zi</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +529,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Ieșire</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Ratată: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +589,35 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmele nu au putut fi scrise în „%1”. Modificările sunt păstrate și vor fi salvate data viitoare când se închide această listă.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Ratată: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Acest calculator nu se va trezi pentru alarme cât timp este în repaus</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Ieșirea audio are sunetul oprit</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Ieșirea audio este la %1 % volum</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Nu există nicio ieșire audio</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Arată alarma</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Amână 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +654,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
         <source>Not answered since %1</source>
         <translation>Fără răspuns de la %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Programată la %1 — întârziere %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +692,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>no lock file could be made beside it</source>
         <translation>nu s-a putut crea un fișier de blocare alături</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>valorile pentru %1 din „%2” nu au putut fi citite, iar fișierul nu a putut fi rescris fără ele (%3); va fi citit din nou imediat ce este posibil</translation>
     </message>
 </context>
 <context>
@@ -684,6 +788,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>No alarm set</source>
         <translation>Nicio alarmă setată</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Acest calculator nu se va trezi pentru alarme cât timp este în repaus</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Visa meddelande:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Ring inte vid mer än … försening:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,53 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Missade medan Dorvell inte kördes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, mer än %n gång, senast %2</numerusform>
+            <numerusform>%1, mer än %n gånger, senast %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n gång, senast %2</numerusform>
+            <numerusform>%1, %n gånger, senast %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, snoozat till %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, planerat till %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +480,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Upprepa tills någon svarar, högst 60 minuter</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 tim</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +527,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Missat: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +587,35 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmen kunde inte skrivas till ”%1”. Dina ändringar finns kvar och sparas nästa gång den här listan stängs.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Missat: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Den här datorn vaknar inte för alarm medan den är i viloläge</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Ljudutgången är tystad</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Ljudutgången har volymen %1 %</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Det finns ingen ljudutgång</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Visa alarmet</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Snooza 5 min</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +652,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
         <source>Not answered since %1</source>
         <translation>Obesvarat sedan %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Planerat till %1 — %2 försenat</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +690,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>no lock file could be made beside it</source>
         <translation>ingen låsfil kunde skapas bredvid den</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>värdena för %1 i ”%2” kunde inte läsas, och filen kunde inte skrivas om utan dem (%3); den läses in igen så snart det går</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>No alarm set</source>
         <translation>Inget alarm inställt</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Den här datorn vaknar inte för alarm medan den är i viloläge</translation>
     </message>
 </context>
 </TS>

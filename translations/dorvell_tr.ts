@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>İleti göster:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Gecikme … üzerindeyse çalma:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell çalışmıyorken kaçırılanlar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kereden fazla, son: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n kez, son: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, ertelendi: %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, zamanı: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Yanıt gelene kadar tekrarla, en çok 60 dakika</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>asla</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 dk</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 dk</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 sa</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 gün</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Çık</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Kaçırıldı: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Alarmlar &quot;%1&quot; dosyasına yazılamadı. Değişiklikleriniz korunuyor ve bu liste bir sonraki kapatılışında kaydedilecek.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Kaçırıldı: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Bu bilgisayar uykudayken alarmlar için uyanmayacak</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Ses çıkışı sessize alınmış</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Ses çıkışının düzeyi %%1</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Ses çıkışı yok</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Alarmı göster</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>5 dakika ertele</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
         <source>Not answered since %1</source>
         <translation>%1 saatinden beri yanıt yok</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Zamanı %1 — %2 gecikme</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>no lock file could be made beside it</source>
         <translation>yanında kilit dosyası oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>&quot;%2&quot; içindeki %1 değerleri okunamadı ve dosya onlarsız yeniden yazılamadı (%3); mümkün olduğunda yeniden okunacak</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>No alarm set</source>
         <translation>Kurulu alarm yok</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Bu bilgisayar uykudayken alarmlar için uyanmayacak</translation>
     </message>
 </context>
 </TS>

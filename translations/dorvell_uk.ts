@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>Повторювати звук</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Не дзвонити, якщо запізнення понад …:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,55 @@
     <message>
         <source>Alarms</source>
         <translation>Будильники</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Пропущено, поки Dorvell не працював</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, понад %n раз, востаннє %2</numerusform>
+            <numerusform>%1, понад %n рази, востаннє %2</numerusform>
+            <numerusform>%1, понад %n разів, востаннє %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n раз, востаннє %2</numerusform>
+            <numerusform>%1, %n рази, востаннє %2</numerusform>
+            <numerusform>%1, %n разів, востаннє %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, відкладено до %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, призначено на %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +482,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Повторювати до відповіді, не довше 60 хвилин</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>ніколи</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 хв</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 хв</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 год</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +529,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Пропущено: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +589,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>Будильників ще немає. Натисніть «%1» або клавішу +, щоб установити перший будильник.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Цей комп&apos;ютер не прокидатиметься зі сну для будильників</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Звук аудіовиходу вимкнено</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Гучність аудіовиходу — %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Немає аудіовиходу</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Показати будильник</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Відкласти на 5 хв</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +654,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>Без відповіді з %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Призначено на %1 — запізнення %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +692,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>не вдалося створити поруч файл блокування</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>значення %1 у «%2» не вдалося прочитати, і файл не вдалося перезаписати без них (%3); його буде прочитано знову, щойно це стане можливо</translation>
     </message>
 </context>
 <context>
@@ -684,6 +788,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>Будильники не встановлено</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Цей комп&apos;ютер не прокидатиметься зі сну для будильників</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>Hiện lời nhắn:</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>Nếu trễ quá …, không reo:</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>Đó&amp;ng</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Bị lỡ khi Dorvell không chạy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1, hơn %n lần, lần cuối %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1, %n lần, lần cuối %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1, báo lại lúc %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1, hẹn lúc %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>Lặp lại đến khi được trả lời, tối đa 60 phút</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>không bao giờ</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 phút</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 phút</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 giờ</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ngày</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Thoát</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Bị lỡ: %1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>Không thể ghi báo thức vào “%1”. Các thay đổi của bạn vẫn được giữ và sẽ được lưu vào lần tới danh sách này được đóng.</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>Bị lỡ: %1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Máy tính này sẽ không thức dậy để báo thức khi đang ngủ</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>Đầu ra âm thanh đang bị tắt tiếng</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>Âm lượng đầu ra âm thanh là %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>Không có đầu ra âm thanh</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>Hiện báo thức</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>Báo lại sau 5 phút</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
         <source>Not answered since %1</source>
         <translation>Chưa được trả lời từ %1</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>Hẹn lúc %1 — trễ %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>no lock file could be made beside it</source>
         <translation>không thể tạo tệp khóa bên cạnh tệp</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>không đọc được giá trị của %1 trong “%2”, và không thể ghi lại tệp mà không có chúng (%3); tệp sẽ được đọc lại ngay khi có thể</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>No alarm set</source>
         <translation>Chưa đặt báo thức nào</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>Máy tính này sẽ không thức dậy để báo thức khi đang ngủ</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,10 @@
         <source>Repeat the sound</source>
         <translation>重复声音</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>延迟超过 … 则不响铃：</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>Alarms</source>
         <translation>闹钟</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell 未运行期间错过的闹钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1，超过 %n 次，最近一次 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1，%n 次，最近一次 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1，已推迟到 %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1，原定 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>重复播放直到响应，最长 60 分钟</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>错过：%1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>No alarms yet. Press %1 or the + key to set your first alarm.</source>
         <translation>还没有闹钟。按“%1”或 + 键设置第一个闹钟。</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>错过：%1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>此计算机在睡眠时不会为闹钟唤醒</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>音频输出已静音</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>音频输出音量为 %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>没有音频输出</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>显示闹钟</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>稍后提醒 5 分钟</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>自 %1 起未响应</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>原定 %1 — 已延迟 %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>无法在其旁边创建锁文件</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>无法读取“%2”中 %1 的值，也无法在去掉它们后重写该文件（%3）；一旦可以，就会重新读取</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>未设置闹钟</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>此计算机在睡眠时不会为闹钟唤醒</translation>
     </message>
 </context>
 </TS>

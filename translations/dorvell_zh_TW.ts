@@ -201,6 +201,10 @@
         <source>Show message:</source>
         <translation>顯示訊息：</translation>
     </message>
+    <message>
+        <source>If more than … late, don&apos;t ring:</source>
+        <translation>延遲超過 … 則不響鈴：</translation>
+    </message>
 </context>
 <context>
     <name>DayNames</name>
@@ -258,6 +262,51 @@
     <message>
         <source>&amp;Close</source>
         <translation>關閉(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>Missed while Dorvell was not running</source>
+        <translation>Dorvell 未執行期間錯過的鬧鐘</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, more than %n times, last %2</source>
+        <translation>
+            <numerusform>%1，超過 %n 次，最近一次 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n times, last %2</source>
+        <translation>
+            <numerusform>%1，%n 次，最近一次 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, snoozed until %2</source>
+        <translation>%1，貪睡至 %2</translation>
+    </message>
+    <message>
+        <source>%1, due %2</source>
+        <translation>%1，原定 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day of the week, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written left to right, &quot;RTL&quot; in one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -429,6 +478,26 @@
         <source>Repeat until answered, up to 60 minutes</source>
         <translation>重複播放直到回應，最長 60 分鐘</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分鐘</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 分鐘</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 小時</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 天</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandLine</name>
@@ -456,6 +525,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>&amp;Quit</source>
         <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>錯過：%1</translation>
     </message>
 </context>
 <context>
@@ -512,16 +585,35 @@ Started again for the same folder, it opens the list of the program already runn
         <source>The alarms could not be written to &quot;%1&quot;. Your changes are kept and will be saved the next time this list is closed.</source>
         <translation>無法將鬧鐘寫入「%1」。您的變更已保留，將在下次關閉此清單時儲存。</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <translation>錯過：%1</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>這部電腦在睡眠時不會為鬧鐘喚醒</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::OutputCheck</name>
+    <message>
+        <source>The sound output is muted</source>
+        <translation>音訊輸出已靜音</translation>
+    </message>
+    <message>
+        <source>The sound output is at %1 % volume</source>
+        <translation>音訊輸出音量為 %1%</translation>
+    </message>
+    <message>
+        <source>There is no sound output</source>
+        <translation>沒有音訊輸出</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::RingNotification</name>
     <message>
         <source>Show the alarm</source>
         <translation>顯示鬧鐘</translation>
-    </message>
-    <message>
-        <source>Snooze 5 mins</source>
-        <translation>貪睡 5 分鐘</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,6 +650,10 @@ Started again for the same folder, it opens the list of the program already runn
         <source>Not answered since %1</source>
         <translation>自 %1 起未回應</translation>
     </message>
+    <message>
+        <source>Due at %1 — %2 late</source>
+        <translation>原定 %1 — 已延遲 %2</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::SettingsFile</name>
@@ -592,6 +688,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>no lock file could be made beside it</source>
         <translation>無法在它旁邊建立鎖定檔</translation>
+    </message>
+    <message>
+        <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
+        <translation>無法讀取「%2」中 %1 的值，也無法在去掉它們後重寫該檔案（%3）；一旦可以，就會重新讀取</translation>
     </message>
 </context>
 <context>
@@ -678,6 +778,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>No alarm set</source>
         <translation>未設定鬧鐘</translation>
+    </message>
+    <message>
+        <source>This computer will not wake up for alarms while it sleeps</source>
+        <translation>這部電腦在睡眠時不會為鬧鐘喚醒</translation>
     </message>
 </context>
 </TS>

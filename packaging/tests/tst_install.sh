@@ -50,6 +50,22 @@ else
             fail_later "dorvell.desktop: want $pair, have ${pair%%=*}=$(entry_value "$desktop" "${pair%%=*}")"
     done
     [[ -n $(entry_value "$desktop" Comment) ]] || fail_later "dorvell.desktop has no Comment"
+    # The menu's texts in the user's language, from po/: read back in German and Arabic, and
+    # present in every language there.
+    while IFS='|' read -r key language want; do
+        value=$(entry_value "$desktop" "$key\\[$language\\]")
+        [[ $value == "$want" ]] || fail_later "dorvell.desktop: want $key[$language]=$want, have '$value'"
+    done <<'TEXTS'
+GenericName|de|Wecker
+Comment|ar|منبّهات وتذكيرات وعدّ تنازلي من علبة النظام
+Keywords|de|Wecker;Alarm;Uhr;Erinnerung;Timer;Countdown;Schlummern;
+TEXTS
+    for language in $(awk '!/^#/ && NF { print $1 }' "$source/po/LINGUAS"); do
+        for key in Name GenericName Comment Keywords; do
+            [[ -n $(entry_value "$desktop" "$key\\[$language\\]") ]] ||
+                fail_later "dorvell.desktop has no $key[$language]"
+        done
+    done
 
     # Started from the menu, it runs the dorvell found on PATH in the home folder. A stand-in
     # program records where and as what it was started.
@@ -68,7 +84,7 @@ EOF
     elif [[ $(sed -n 3p "$TEST_TMP/menu/ran") != --show ]]; then
         fail_later "the menu entry does not open the list at once: arguments '$(sed -n 3p "$TEST_TMP/menu/ran")'"
     fi
-    (( $(failures) )) || pass "dorvell.desktop is valid and starts dorvell --show in the home folder"
+    (( $(failures) )) || pass "dorvell.desktop is valid, translated, and starts dorvell --show in the home folder"
 fi
 
 # ---------------------------------------------------------------- icons
@@ -107,7 +123,7 @@ else
         { cat "$TEST_TMP/validate.log" >&2; fail_later "appstreamcli validate rejects the metainfo"; }
     # The metainfo's facts, read by an XML parser.
     "$PYTHON" - "$metainfo" "$appstream_id" "$DORVELL_PACKAGE_VERSION" "$source/CHANGELOG.md" \
-        >"$TEST_TMP/facts.log" 2>&1 <<'EOF' ||
+        "$source/po/LINGUAS" >"$TEST_TMP/facts.log" 2>&1 <<'EOF' ||
 import re, sys, xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
 want = {
@@ -145,6 +161,32 @@ for release, (version, date) in zip(releases, headings):
         bad.append(f"release {version}: type {release.get('type')}, CHANGELOG.md says {date}")
     if not release.findall("description/ul/li"):
         bad.append(f"release {version} has no items")
+# Translated from po/: the summary, the description and the released versions' notes in every
+# language, read back in German and Arabic; the development entry's notes stay English.
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+def texts(path, language=None):
+    return [" ".join((e.text or "").split()) for e in root.findall(path) if e.get(LANG) == language]
+languages = [l.split()[0] for l in open(sys.argv[5], encoding="utf-8") if l.strip() and l[0] != "#"]
+for language in languages:
+    for path in ("summary", "description/p"):
+        if len(texts(path, language)) != len(texts(path)):
+            bad.append(f"{path}: {len(texts(path, language))} in {language}, {len(texts(path))} in English")
+    for release in releases:
+        translated = [li for li in release.findall("description/ul/li") if li.get(LANG) == language]
+        english = [li for li in release.findall("description/ul/li") if li.get(LANG) is None]
+        if len(translated) != (0 if release.get("type") == "development" else len(english)):
+            bad.append(f"release {release.get('version')}: {len(translated)} items in {language}")
+if texts("summary", "de") != ["Wecker im Infobereich der Kontrollleiste"]:
+    bad.append(f"German summary {texts('summary', 'de')}")
+if texts("description/p", "ar")[:1] != ["\u200fDorvell منبّه لسطح المكتب يقيم في علبة النظام. تحتفظ فيه "
+        "بقائمة من المنبّهات المسمّاة: مرة واحدة في تاريخ ووقت أو بعد عدّ تنازلي، كل دقيقة أو ساعة "
+        "أو يوم، في أيام أسبوع تختارها، كل شهر أو كل سنة."]:
+    bad.append(f"Arabic description {texts('description/p', 'ar')[:1]}")
+released = [r for r in releases if r.get("type") != "development"][0]
+if texts(f"releases/release[@version='{released.get('version')}']/description/ul/li", "de")[-1:] != [
+        "Ein Menüeintrag, das Symbol, AppStream-Metadaten, ein Debian-Paket und dorvell-autostart, "
+        "um Dorvell bei der Anmeldung zu starten."]:
+    bad.append(f"German notes of {released.get('version')}")
 print("\n".join(bad))
 sys.exit(1 if bad else 0)
 EOF
@@ -157,7 +199,7 @@ DESTDIR=$TEST_TMP/root install_to "$build" /usr "$TEST_TMP/install-root.log" ||
 appstreamcli validate-tree --no-net "$TEST_TMP/root" >"$TEST_TMP/tree.log" 2>&1 ||
     { cat "$TEST_TMP/tree.log" >&2; fail_later "appstreamcli validate-tree rejects the installed tree"; }
 (( $(failures) == before )) &&
-    pass "AppStream metadata is valid and names the menu entry, the screenshots and the releases"
+    pass "AppStream metadata is valid, names the menu entry, the screenshots and the releases, and is translated"
 
 # ---------------------------------------------------------------- documents
 

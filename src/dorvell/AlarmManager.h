@@ -9,13 +9,31 @@
 #include "time/Clock.h"
 #include "time/WallClock.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSettings>
+#include <QStringList>
 #include <QVariant>
 
 namespace dorvell {
+
+// What merge() took in from the settings file: the ids of the alarms another program added,
+// changed or removed there, in the order the file lists them, and whether it put the alarms in
+// another order.
+struct AlarmMergeResult
+{
+    QStringList added;
+    QStringList changed;
+    QStringList removed;
+    bool reordered = false;
+
+    bool isEmpty() const
+    {
+        return added.isEmpty() && changed.isEmpty() && removed.isEmpty() && !reordered;
+    }
+};
 
 // Every alarm of the program: in a stable order for every walk, and by id.
 class AlarmManager
@@ -47,6 +65,7 @@ public:
             groups.insert(group);
         }
         mChanged = false;
+        rememberStored(ids);
         Alarm::markDueStateChanged();
     }
 
@@ -82,14 +101,31 @@ public:
                 mAlarmsList.removeAt(i);
         }
         mAlarmsMap.remove(alarm->id());
+        mRemovedIds.insert(alarm->id());
         mChanged = true;
         Alarm::markDueStateChanged();
     }
 
+    // Takes in what another program (a sync tool, an editor, a script) did to the alarms in
+    // the settings file since this manager last loaded, saved or merged them; the file is read
+    // again first, by the rules it was opened by (rereadSettings()). An alarm added there is
+    // added; one changed there is read again in place, the same record, unless it was changed
+    // here since (its changed mark), which keeps this program's version for the next save; one
+    // removed there is removed, unless changed here since. Alarms added or removed here and
+    // not saved yet stay so. A ringing alarm keeps ringing, and keeps its next run (as does a
+    // snoozed one whose schedule stayed the same). Nothing happens while the file is as this
+    // manager left it, is missing, or cannot be read safely.
+    AlarmMergeResult merge();
+
     // Writes the changed records and, when the set of alarms changed, the id list, then makes
     // sure they reached the disk. On failure every mark stays set, so the next save retries.
-    bool save()
+    // What another program did to the file since it was last read is merged first (merge(),
+    // told in `merged`), so that the id list written drops nothing it added.
+    bool save(AlarmMergeResult *merged = nullptr)
     {
+        const AlarmMergeResult outside = merge();
+        if (merged)
+            *merged = outside;
         QList<AlarmPtr> written;
         QList<QPair<QString, QVariant>> values;
         for (const AlarmPtr &alarm : qAsConst(mAlarmsList)) {
@@ -98,8 +134,8 @@ public:
             values += recordValues(*alarm);
             written.append(alarm);
         }
+        QVariantList ids;
         if (mChanged) {
-            QVariantList ids;
             for (const AlarmPtr &alarm : qAsConst(mAlarmsList))
                 ids.append(alarm->id());
             values.append(qMakePair(idsKey(), QVariant(ids)));
@@ -114,6 +150,7 @@ public:
             return false;
         for (const AlarmPtr &alarm : qAsConst(written))
             alarm->setChanged(false);
+        rememberSaved(mChanged ? &ids : nullptr);
         mChanged = false;
         return true;
     }
@@ -126,6 +163,14 @@ private:
     {
         return groupKey(id).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
     }
+
+    // What the file held when last read or written, to tell what another program changed
+    // there since: the ids it listed, the ids removed here and not saved yet, and the file's
+    // stamp (settingsFileStamp()). The records themselves are compared with the ones held,
+    // which are as the file had them unless changed here.
+    void rememberStored(const QVariantList &ids);
+    void rememberSaved(const QVariantList *ids);
+    static void takeOver(Alarm &held, const Alarm &stored);
 
     AlarmPtr read(const QString &id, const QDateTime &loadTime) const
     {
@@ -277,6 +322,9 @@ private:
     QList<AlarmPtr> mAlarmsList;
     bool mChanged;
     QSettings *mSettings;
+    QStringList mStoredIds;
+    QSet<QString> mRemovedIds;
+    QByteArray mFileStamp;
 };
 
 } // namespace dorvell

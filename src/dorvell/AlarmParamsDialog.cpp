@@ -88,6 +88,13 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     // From here on every change of the current type runs on_typeBox_currentIndexChanged; the
     // first entry added below already sets up the countdown row.
     mUi->setupUi(this);
+    // Times, dates and paths read left to right also in a window laid out right to left. A
+    // date-time field reverses the order of its fields when it is given its format right to
+    // left ("05:30:07" for 07:30:05), so it is turned before the type list gives it one.
+    for (QWidget *field :
+         {static_cast<QWidget *>(mUi->dateTimeEdit), static_cast<QWidget *>(mUi->fileEdit),
+          static_cast<QWidget *>(mUi->commandBox)})
+        field->setLayoutDirection(Qt::LeftToRight);
     // Modal to the list it came from, not to the whole program: an alarm that rings while the
     // editor is open must be answerable in its own window (and its snooze dialog).
     setWindowModality(Qt::WindowModal);
@@ -103,6 +110,10 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alar
     mUi->nameEdit->setText(mAlarm->name());
     mWeekButtons = {{mUi->monButton, mUi->tueButton, mUi->wedButton, mUi->thuButton, mUi->friButton,
                      mUi->satButton, mUi->sunButton}};
+    // Each day as wide as its name needs, 30 pixels at least: squeezed into a row too narrow
+    // for all seven, the buttons would clip the names ("Mon" too).
+    for (QToolButton *button : mWeekButtons)
+        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
     mUi->messageEdit->setPlainText(mAlarm->message());
     mUi->fileEdit->setText(mAlarm->fileName());
     fillRepeatBox();

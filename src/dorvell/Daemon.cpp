@@ -10,6 +10,7 @@
 #include "desktop/Application.h"
 #include "desktop/DBusTray.h"
 #include "desktop/Notice.h"
+#include "desktop/SettingsFileWatch.h"
 #include "desktop/TrayToolTip.h"
 #include "missed/RunState.h"
 #include "time/Clock.h"
@@ -65,11 +66,25 @@ Daemon::Daemon(QSettings *settings)
     WakeUp *wakeUp = new WakeUp(settings->fileName(), this);
     connect(this, &Daemon::soonestNextRunChanged, wakeUp, &WakeUp::setSoonestNextRun);
     connect(wakeUp, &WakeUp::checkRequested, this, &Daemon::timeout);
+    connect(wakeUp, &WakeUp::availabilityChanged, this, &Daemon::setWakeUpAvailable);
+    mWakeUpMissing = wakeUp->isAvailabilityKnown() && !wakeUp->isAvailable();
 
     // Snoozes kept from the last run ring again; what fell due meanwhile is told.
     mRunState = new RunState(settings->fileName(), &mAlarmManager, this);
     connect(wakeUp, &WakeUp::sleepStarting, mRunState, &RunState::save);
     mRunState->start();
+
+    // People keep the file in a synced folder or edit it by hand while the program runs.
+    SettingsFileWatch *fileWatch = new SettingsFileWatch(settings->fileName(), this);
+    connect(fileWatch, &SettingsFileWatch::changed, this, &Daemon::mergeSettingsFile);
+}
+
+// What another program changed in the settings file is taken in, and shown in the list.
+void Daemon::mergeSettingsFile()
+{
+    const AlarmMergeResult merged = mAlarmManager.merge();
+    if (!merged.isEmpty() && mMainWidget)
+        mMainWidget->refreshAlarms();
 }
 
 void Daemon::finishStartUp()
@@ -99,6 +114,7 @@ MainWidget *Daemon::mainWidget()
     mMainWidget->markMissed(mRunState->missedLines());
     connect(mRunState, &RunState::missedSeen, mMainWidget, &MainWidget::unmarkMissed);
     connect(mMainWidget, &MainWidget::alarmEdited, mRunState, &RunState::forgetSnooze);
+    mMainWidget->setWakeUpWarningShown(mToolTip.warnsNoWakeUp());
     return mMainWidget;
 }
 
@@ -212,7 +228,10 @@ void Daemon::checkAlarmsAt(qint64 now)
     if (soonest != mLastWalk.soonest)
         emit soonestNextRunChanged(soonest);
     mLastWalk.soonest = soonest;
-    mLastWalk.soonestAlarm = soonestAlarm;
+    // A once alarm that has rung stays enabled with no next run (it lies at the far end):
+    // it is not set.
+    static const qint64 farEnd = Alarm::never().addDays(-2).toMSecsSinceEpoch();
+    mLastWalk.soonestAlarm = soonest < farEnd ? soonestAlarm : AlarmPtr();
     prepareFirstRingAhead(soonest, dueBefore);
     updateToolTip(now);
 }
@@ -233,19 +252,27 @@ bool Daemon::skipPastLateLimit(const AlarmPtr &alarm, qint64 nextRun, qint64 now
 }
 
 // The tool tip names the next alarm and counts the minutes to it; it is rewritten only when
-// that text would change (a tray host on D-Bus is told of every change).
+// that text changes (a tray host on D-Bus is told of every change). While an alarm is set on
+// a computer that nothing can wake from sleep, it says so, and so does the list.
 void Daemon::updateToolTip(qint64 now)
 {
     const AlarmPtr &alarm = mLastWalk.soonestAlarm;
-    const QString name = alarm ? alarm->name() : QString();
-    const qint64 minutes = alarm ? TrayToolTip::minutesLeft(mLastWalk.soonest, now) : -1;
-    if (mToolTip.shown && mToolTip.minutes == minutes && mToolTip.nextRun == mLastWalk.soonest &&
-        mToolTip.name == name)
+    const bool warned = mToolTip.warnsNoWakeUp();
+    if (!mToolTip.update(bool(alarm), alarm ? alarm->name() : QString(), mLastWalk.soonest,
+                         mLastWalk.zone, now, mWakeUpMissing))
         return;
-    mToolTip = {true, minutes, mLastWalk.soonest, name};
-    const QString line = alarm ? TrayToolTip::nextAlarmLine(name, mLastWalk.soonest, now)
-                               : TrayToolTip::noAlarmLine();
-    mTrayIcon->setToolTip(tr("dorvell") + QLatin1Char('\n') + line);
+    if (mMainWidget && mToolTip.warnsNoWakeUp() != warned)
+        mMainWidget->setWakeUpWarningShown(mToolTip.warnsNoWakeUp());
+    mTrayIcon->setToolTip(tr("dorvell") + QLatin1Char('\n') + mToolTip.lines());
+}
+
+// A provider of wake-ups came or went, or the first answers came in.
+void Daemon::setWakeUpAvailable(bool available)
+{
+    mWakeUpMissing = !available;
+    // Before the first walk the tool tip does not know of any alarm yet.
+    if (mLastWalk.zone != 0)
+        updateToolTip(Clock::currentMSecsSinceEpoch());
 }
 
 // The first time the list is shown, every child is polished, laid out and drawn, with fonts and

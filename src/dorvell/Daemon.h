@@ -6,6 +6,7 @@
 #define DORVELL_DAEMON_H
 
 #include "AlarmManager.h"
+#include "desktop/TrayToolTip.h"
 
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -62,7 +63,9 @@ signals:
 private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void timeout();
+    void setWakeUpAvailable(bool available);
     void commitData(QSessionManager &manager);
+    void mergeSettingsFile();
 
 private:
     void checkTrayIcon(bool openListIfOnDBus);
@@ -83,15 +86,6 @@ private:
         AlarmPtr soonestAlarm;
     };
 
-    // What the tool tip says now: the alarm's name, its next run and the minutes left to it.
-    struct ToolTip
-    {
-        bool shown = false;
-        qint64 minutes = -1;
-        qint64 nextRun = 0;
-        QString name;
-    };
-
     QTimer *mTimer;
     QSettings *mSettings;
     QSystemTrayIcon *mTrayIcon;
@@ -100,9 +94,11 @@ private:
     AlarmManager mAlarmManager;
     RunState *mRunState = nullptr;
     Walk mLastWalk;
-    ToolTip mToolTip;
+    TrayToolTip mToolTip;
     bool mFirstRingPrepared = false;
     bool mTrayIconOnDBus = false;
+    // No way to wake the computer from sleep is offered (false until that is known).
+    bool mWakeUpMissing = false;
 };
 
 } // namespace dorvell

@@ -11,6 +11,7 @@
 #include "settingsfile/SettingsFile.h"
 #include "time/Clock.h"
 #include "ui_MainWidget.h"
+#include "windows/ButtonText.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -55,7 +57,7 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
 
     // A first run starts with an empty table, which by itself does not say what to do.
     mEmptyHint = new QLabel(tr("No alarms yet. Press %1 or the + key to set your first alarm.")
-                                .arg(mUi->addButton->text().remove(QLatin1Char('&'))));
+                                .arg(withoutAccelerator(mUi->addButton->text())));
     mEmptyHint->setObjectName(QStringLiteral("emptyHint"));
     mEmptyHint->setAlignment(Qt::AlignCenter);
     mEmptyHint->setWordWrap(true);
@@ -67,13 +69,36 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     connect(mModel, &QStandardItemModel::rowsRemoved, this, &MainWidget::showEmptyHintIfEmpty);
     showEmptyHintIfEmpty();
 
+    // Shown by the program while an alarm is set and nothing can wake the computer from sleep.
+    mWakeUpWarning =
+        new QLabel(tr("This computer will not wake up for alarms while it sleeps"), this);
+    mWakeUpWarning->setObjectName(QStringLiteral("wakeUpWarning"));
+    mWakeUpWarning->setWordWrap(true);
+    mWakeUpWarning->setContentsMargins(6, 3, 6, 0);
+    mWakeUpWarning->hide();
+    mUi->verticalLayout->insertWidget(1, mWakeUpWarning);
+
     setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
-    restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), QSize(640, 480));
+    // First opened wide enough for the columns just fitted, where the 640 pixels of the form
+    // are not: longer words in some languages, long names, would otherwise need a scroll bar.
+    const QAbstractItemView *view = mUi->treeView;
+    int columnsWidth = 2 * mUi->treeView->frameWidth();
+    for (int column = 0; column < mModel->columnCount(); ++column)
+        columnsWidth +=
+            qMax(view->sizeHintForColumn(column), mUi->treeView->header()->sectionSizeHint(column));
+    const QMargins margins = layout()->contentsMargins();
+    resize(qMax(width(), margins.left() + columnsWidth + margins.right()), height());
+    restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), size());
 }
 
 void MainWidget::showEmptyHintIfEmpty()
 {
     mEmptyHint->setVisible(mModel->rowCount() == 0);
+}
+
+void MainWidget::setWakeUpWarningShown(bool shown)
+{
+    mWakeUpWarning->setVisible(shown);
 }
 
 MainWidget::~MainWidget()
@@ -121,28 +146,6 @@ void MainWidget::refreshNextRun()
     }
 }
 
-void MainWidget::showAlarmsAgain()
-{
-    const QModelIndex current = mUi->treeView->currentIndex();
-    const AlarmPtr currentAlarm = alarmAt(current);
-    mModel->removeRows(0, mModel->rowCount());
-    int currentRow = -1;
-    for (const AlarmPtr &alarm : mAlarmManager->alarms()) {
-        if (alarm == currentAlarm)
-            currentRow = mModel->rowCount();
-        mModel->appendRow(makeRowItems(alarm));
-    }
-    // Marks of alarms that are gone go with them.
-    QHash<QString, QString> missed;
-    for (auto it = mMissed.cbegin(); it != mMissed.cend(); ++it) {
-        if (mAlarmManager->alarm(it.key()))
-            missed.insert(it.key(), it.value());
-    }
-    markMissed(missed);
-    if (currentRow >= 0)
-        mUi->treeView->setCurrentIndex(mModel->index(currentRow, current.column()));
-}
-
 void MainWidget::markMissed(const QHash<QString, QString> &missed)
 {
     mMissed = missed;
@@ -177,6 +180,31 @@ void MainWidget::showMissedMark(int row, const QString &line)
                   Qt::DecorationRole);
     name->setData(text.isEmpty() ? QVariant() : text, Qt::ToolTipRole);
     name->setData(text.isEmpty() ? QVariant() : text, Qt::AccessibleDescriptionRole);
+}
+
+void MainWidget::refreshAlarms()
+{
+    const QModelIndex current = mUi->treeView->currentIndex();
+    const QString currentId = current.data(Qt::UserRole).toString();
+    const int scrolled = mUi->treeView->verticalScrollBar()->value();
+    mModel->removeRows(0, mModel->rowCount());
+    for (const AlarmPtr &alarm : mAlarmManager->alarms())
+        mModel->appendRow(makeRowItems(alarm));
+    const int row = rowOf(currentId);
+    if (row >= 0)
+        mUi->treeView->setCurrentIndex(mModel->index(row, current.column()));
+    mUi->treeView->verticalScrollBar()->setValue(scrolled);
+    // The rows are new: the marks of missed alarms go back on them.
+    markMissed(QHash<QString, QString>(mMissed));
+}
+
+int MainWidget::rowOf(const QString &id) const
+{
+    if (id.isEmpty())
+        return -1;
+    const QModelIndexList found =
+        mModel->match(mModel->index(0, 0), Qt::UserRole, id, 1, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : found.first().row();
 }
 
 void MainWidget::replaceRow(int row, AlarmPtr alarm)
@@ -279,7 +307,6 @@ void MainWidget::on_addButton_clicked()
 void MainWidget::on_editButton_clicked()
 {
     const QModelIndex current = mUi->treeView->currentIndex();
-    const int row = current.row();
     const int column = current.column();
     const AlarmPtr alarm = alarmAt(current);
     if (!alarm)
@@ -290,12 +317,13 @@ void MainWidget::on_editButton_clicked()
     if (dialog.result() != QDialog::Accepted)
         return;
     mMissed.remove(alarm->id());
-    // A script may have changed the list while the editor was open: the rows are made anew.
-    if (alarmAt(mModel->index(row, 0)) != alarm) {
-        showAlarmsAgain();
-        emit alarmEdited(alarm->id());
-        return;
+    // While the editor was open, another program may have changed the file, and the rows
+    // with it; an alarm deleted there is edited here, and so kept.
+    if (!mAlarmManager->alarm(alarm->id())) {
+        mAlarmManager->add(alarm);
+        refreshAlarms();
     }
+    const int row = rowOf(alarm->id());
     replaceRow(row, alarm);
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
     emit alarmEdited(alarm->id());
@@ -350,7 +378,11 @@ bool MainWidget::saveAlarms()
     // A settings file that could not be rewritten at start-up may have become writable since;
     // every failed save promised the user another try.
     retrySettingsFileRepair(mSettings);
-    return mAlarmManager->save();
+    AlarmMergeResult merged;
+    const bool saved = mAlarmManager->save(&merged);
+    if (!merged.isEmpty())
+        refreshAlarms();
+    return saved;
 }
 
 void MainWidget::reportFailedSave(SaveOccasion occasion, const QString &cause)

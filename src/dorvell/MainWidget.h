@@ -48,9 +48,9 @@ public:
     ~MainWidget() override;
 
     void refreshNextRun();
-    // Shows the alarms again as the manager holds them now: after a change made from outside
-    // the list (a command from a script), which may have added, changed or removed any.
-    void showAlarmsAgain();
+    // Rebuilds the rows from the alarm manager, after it took in changes made elsewhere; the
+    // current alarm stays current.
+    void refreshAlarms();
 
     // Writes the alarms; false when they did not reach the file.
     bool saveAlarms();
@@ -58,6 +58,9 @@ public:
     // report starts with `cause` ("signal 15").
     void reportFailedSave(SaveOccasion occasion, const QString &cause = QString());
     QString settingsFilePath() const;
+    // Shows or hides the line saying that this computer will not wake up for alarms while it
+    // sleeps.
+    void setWakeUpWarningShown(bool shown);
 
     // Marks the rows of alarms that fell due while the program was not running (id → the line
     // that says what was missed) until the person has seen them: the list closed after being
@@ -85,6 +88,8 @@ private slots:
 private:
     // The alarm of the row `index` is in; null when there is none.
     AlarmPtr alarmAt(const QModelIndex &index) const;
+    // The row of the alarm with `id`; -1 when there is none.
+    int rowOf(const QString &id) const;
     void toggleCurrentAlarm();
     void replaceRow(int row, AlarmPtr alarm);
     void scheduleColumnFit();
@@ -104,6 +109,8 @@ private:
     AlarmManager *mAlarmManager;
     // Over an empty table: how to set the first alarm.
     QLabel *mEmptyHint = nullptr;
+    // Under the table: the computer will not wake up for alarms.
+    QLabel *mWakeUpWarning = nullptr;
     // Columns whose width the user set by hand; fitting leaves them alone.
     QSet<int> mUserSizedColumns;
     bool mFittingColumns = false;

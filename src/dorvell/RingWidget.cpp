@@ -56,7 +56,8 @@ RingWidget::RingWidget(QSettings *settings, AlarmPtr alarm, MainWidget *mainWidg
 
     // Beside the window, for where the window is not seen at once; its actions are the
     // window's own buttons.
-    mNotification = new RingNotification(this, mAlarm->name(), mAlarm->message());
+    mNotification =
+        new RingNotification(this, mAlarm->name(), mAlarm->message(), mUi->snooze5Button->text());
     connect(mNotification, &RingNotification::snoozeRequested, this,
             &RingWidget::on_snooze5Button_clicked);
     connect(mNotification, &RingNotification::closeRequested, this, &QWidget::close);

@@ -11,6 +11,12 @@ namespace dorvell {
 SnoozeDialog::SnoozeDialog(QWidget *parent) : QDialog(parent), mUi(new Ui::SnoozeDialog)
 {
     mUi->setupUi(this);
+    // The hours on the left also in a window laid out right to left. A time field takes the
+    // order of its fields from the direction it had when it got its format, and it got the
+    // locale's while the form was built ("05:30:07" for 07:30:05 there): it gets it again.
+    const QString format = mUi->timeEdit->displayFormat();
+    mUi->timeEdit->setLayoutDirection(Qt::LeftToRight);
+    mUi->timeEdit->setDisplayFormat(format);
 }
 
 SnoozeDialog::~SnoozeDialog()

@@ -16,11 +16,23 @@ screen position.
       in the open list, "Add..." opens the editor; the alarm becomes weekly on DAYS ("Mon,Wed")
       and its fields get NAME, TIME (hh:mm:ss), MESSAGE and COMMAND; OK adds it to the list,
       and "Close" closes the list
+  a11y_driver.py label WINDOW TEXT
+      the window titled WINDOW shows a label reading TEXT
+  a11y_driver.py tooltip WINDOW PATTERN
+      with the pointer resting on the X window WINDOW (the tray icon), the program shows a
+      tool tip whose whole text matches the regular expression PATTERN
+  a11y_driver.py shows-after COMMAND ROW...
+      the open list is found, then COMMAND runs (through bash: another program changing the
+      settings file), and within 2 s the list's rows are ROW... in order, each an alarm's name,
+      with ":off" for one switched off
+  a11y_driver.py switch NAME
+      in the open list, the alarm NAME is switched on or off with a click on its box
 
 Each step waits for what it needs up to a deadline; the first thing missing ends the run
 with exit status 1 and a line saying what it was.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -197,9 +209,99 @@ def add(name, days, time_text, message, command):
     step("\"Close\" closed the list")
 
 
+def label(title, text):
+    frame = wait_window(pyatspi.ROLE_FRAME, title)
+    find(frame, pyatspi.ROLE_LABEL, text)
+    step("\"%s\" shows \"%s\"" % (title, text))
+
+
+def tooltip(window, pattern):
+    def shown():
+        app = application()
+        for child in app or []:
+            if (child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP and
+                    has_state(child, pyatspi.STATE_SHOWING)):
+                return child
+        return None
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True,
+                              capture_output=True, text=True).stdout
+    size = dict(line.split("=", 1) for line in geometry.split())
+    x, y = int(size["WIDTH"]) // 2, int(size["HEIGHT"]) // 2
+    # The pointer comes from elsewhere and rests on the icon, as a hand moves it. Qt shows a
+    # tool tip once the pointer has stood still a moment after a move inside the widget; an
+    # entry alone may not count as one, so the pointer moves by a pixel again for as long as
+    # no tool tip shows.
+    subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    deadline = time.monotonic() + TIMEOUT
+    tip = None
+    while tip is None:
+        x += 1 if x % 2 == 0 else -1
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y)], check=True)
+        try:
+            tip = poll("a tool tip", shown, timeout=min(2.0, deadline - time.monotonic()))
+        except Missing:
+            if time.monotonic() >= deadline:
+                raise
+    text = tip.name
+    if not re.fullmatch(pattern, text):
+        raise Missing("a tool tip matching %r (it reads %r)" % (pattern, text))
+    step("the tool tip reads %r" % text)
+
+
+def rows(tree):
+    """The list's rows as "Name", or "Name:off" for an alarm switched off."""
+    table = tree.queryTable()
+    result = []
+    for row in range(table.nRows):
+        switch = table.getAccessibleAt(row, 0)
+        name = table.getAccessibleAt(row, 1).name
+        result.append(name if has_state(switch, pyatspi.STATE_CHECKED) else name + ":off")
+    return result
+
+
+# How soon a change made in the settings file by another program shows in the open list.
+SHOWN_WITHIN = 2.0
+
+
+def shows_after(command, *expected):
+    frame = wait_window(pyatspi.ROLE_FRAME, LIST_TITLE)
+    tree = find(frame, pyatspi.ROLE_TREE, "Alarms")
+    subprocess.run(["bash", "-c", command], check=True)
+    changed = time.monotonic()
+    expected = list(expected)
+    poll("the rows %s (they are %s)" % (expected, rows(tree)), lambda: rows(tree) == expected)
+    seen = time.monotonic() - changed
+    if seen > SHOWN_WITHIN:
+        raise Missing("the rows %s within %.1f s (they showed after %.1f s)" %
+                      (expected, SHOWN_WITHIN, seen))
+    step("the list showed %s %.2f s after the file changed" % (expected, seen))
+
+
+def switch(name):
+    frame = wait_window(pyatspi.ROLE_FRAME, LIST_TITLE)
+    tree = find(frame, pyatspi.ROLE_TREE, "Alarms")
+    before = rows(tree)
+    names = [row.split(":")[0] for row in before]
+    if name not in names:
+        raise Missing("a row \"%s\" (the rows are %s)" % (name, before))
+    index = names.index(name)
+    # Qt's bridge offers no action on the list or its cells: the box is clicked where the
+    # bridge says it is, as a person clicks it.
+    box = tree.queryTable().getAccessibleAt(index, 0).queryComponent().getExtents(
+        pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+    poll("\"%s\" switched (the rows are %s)" % (name, rows(tree)),
+         lambda: rows(tree)[index] != before[index])
+    step("\"%s\" switched with a click on its box" % name)
+
+
 def main(argv):
-    commands = {"ring": (ring, 2), "add": (add, 5)}
-    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+    commands = {"ring": (ring, 2), "add": (add, 5), "label": (label, 2), "tooltip": (tooltip, 2),
+                "shows-after": (shows_after, None), "switch": (switch, 1)}
+    if (len(argv) < 2 or argv[1] not in commands or
+            (commands[argv[1]][1] is not None and len(argv) - 2 != commands[argv[1]][1]) or
+            (commands[argv[1]][1] is None and len(argv) < 4)):
         sys.stderr.write(__doc__)
         return 2
     try:

@@ -40,12 +40,13 @@ app=$SPAWNED_PID pid=$SPAWNED_PID
 wait_for 30 sni_item_of "$pid" || fail "the tray icon was not registered with swaybar"
 item=$(sni_item_of "$pid")
 pass "tray icon served over D-Bus and registered with swaybar ($item)"
-# Its tool tip, as the host reads it, names the next alarm and counts down to it.
+# Its tool tip, as the host reads it, names the next alarm and counts down to it; nothing here
+# (no power daemon, no systemd) can wake the computer from sleep for it, which it says too.
 tooltip() { sni tooltip "$item"; }
 tooltip_is() { [[ $(tooltip) == "$1" ]]; }
-wait_for 10 tooltip_is $'dorvell\nNext: Wake up — Mon 07:00:00, in 1 min' ||
+wait_for 10 tooltip_is $'dorvell\nNext: Wake up — Mon 07:00:00, in 1 min\nThis computer will not wake up for alarms while it sleeps' ||
     fail "the tool tip says: $(tooltip)"
-pass "the tool tip names the next alarm: $(tooltip | tail -n1)"
+pass "the tool tip names the next alarm and says the computer will not wake: $(tooltip | tail -n2 | tr '\n' ' ')"
 
 ring=$(wait_sway_window 30 "Wake up" "$pid") || fail "no ring window on Wayland"
 # One to two seconds after 07:00:00.

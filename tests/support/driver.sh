@@ -39,6 +39,7 @@
 #   alarms in an INI file (printed to stdout: redirect into dorvell.ini)
 #     ini_general <id...>         [General] with alarm_ids=<id>, <id>...
 #     ini_alarm <id> <key=value...>          a blank line and the group [alarm_<id>]
+#     ini_text <text>             <text> as the program writes a value (non-ASCII escaped)
 #     ini_ringing_alarm <id> <type> <name> <time> <folder> [key=value...]
 #                                 an enabled alarm whose message is "<name> is ringing" and
 #                                 whose command stamps <folder>/fired-<id>.txt

@@ -7,6 +7,42 @@
 # stamp files their commands append to. Tests source driver.sh (or session.sh), never this file;
 # what they may call is listed there.
 
+# ini_text <text>: <text> as a value the way QSettings writes it into dorvell.ini, which it reads
+# and writes without a codec: every character outside printable ASCII as \x and the hex
+# number of its UTF-16 code unit (a hex digit right after one escaped too, or the reader would
+# take it into the number), " and \ escaped, and the whole in quotes when it holds ; , or = or
+# starts or ends with a space. Raw UTF-8 would be read back as Latin-1 ("fÃ¤llig").
+ini_text() {
+    python3 -c '
+import sys
+text = sys.argv[1]
+named = {0: "0", 7: "a", 8: "b", 9: "t", 10: "n", 11: "v", 12: "f", 13: "r"}
+units = text.encode("utf-16-le")
+out, escape_digit = [], False
+for i in range(0, len(units), 2):
+    unit = units[i] | units[i + 1] << 8
+    char = chr(unit) if not 0xD800 <= unit <= 0xDFFF else ""
+    if escape_digit and char and char in "0123456789abcdefABCDEF":
+        out.append("\\x%x" % unit)
+        continue
+    escape_digit = False
+    if unit in named:
+        out.append("\\" + named[unit])
+        escape_digit = unit == 0
+    elif char in ("\"", "\\"):
+        out.append("\\" + char)
+    elif unit <= 0x1F or unit >= 0x7F:
+        out.append("\\x%x" % unit)
+        escape_digit = True
+    else:
+        out.append(char)
+value = "".join(out)
+if any(c in text for c in ";,=") or value.startswith(" ") or value.endswith(" "):
+    value = "\"" + value + "\""
+print(value)
+' "$1"
+}
+
 ini_general() {
     local IFS=,
     printf '[General]\nalarm_ids=%s\n' "$(printf '%s' "$*" | sed 's/,/, /g')"

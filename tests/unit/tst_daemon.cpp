@@ -13,12 +13,14 @@
 #include "desktop/SignalWatcher.h"
 
 #include <QAbstractItemModel>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTreeView>
 
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <csignal>
 #include <ctime>
@@ -52,7 +54,7 @@ class DaemonTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,6 +72,7 @@ private slots:
     void dueFollowsAChangeOfTimeZone();
     void ticksAgreeWithTheDueTestThroughEdits();
     void runningAndDisabledAlarmsAreSkipped();
+    void alarmsChangedInTheFileElsewhereShowAndKeepRinging();
     void endingTheProgramDeletesOpenRingWindows();
     void doubleClickShowsTheList();
     void quitSavesTheAlarms();
@@ -83,6 +86,15 @@ private:
     std::unique_ptr<TemporarySettings> mFile;
     std::unique_ptr<Daemon> mDaemon;
 };
+
+void DaemonTest::initTestCase()
+{
+    // No session bus, whatever desktop runs the tests: nothing can wake this computer from
+    // sleep, which the program knows at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dorvell-tests/bus");
+    QVERIFY(!QDBusConnection::sessionBus().isConnected());
+    prepareApplication();
+}
 
 void DaemonTest::init()
 {
@@ -206,28 +218,60 @@ void DaemonTest::timerTicksCheckAsOfTheClock()
 }
 
 // The tool tip tells whether an alarm is set, which comes next and how far off it is, and
-// follows the clock and every change within a tick.
+// follows the clock and every change within a tick. With no way to wake the computer (no
+// session bus here), the tool tip and the list say so while an alarm is set.
 void DaemonTest::toolTipNamesTheNextAlarm()
 {
+    const QString noWakeUp = "\nThis computer will not wake up for alarms while it sleeps";
     // A Tuesday.
     MockClock clock(QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9, 500)));
     prepare({makeAlarm("later", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(10, 20))),
              makeAlarm("week", ALARM_ONCE, QDateTime(QDate(2031, 5, 20), QTime(9, 0))),
-             makeAlarm("off", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0)))});
+             makeAlarm("off", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0))),
+             // Rung already: still switched on, but it will not ring again.
+             makeAlarm("rang", ALARM_ONCE, QDateTime(QDate(2031, 5, 1), QTime(9, 0)))});
     AlarmManager *manager = mDaemon->alarmManager();
+    QVERIFY(manager->alarm("rang")->isEnabled() && manager->alarm("rang")->isNextRunNever());
     manager->alarm("off")->setEnabled(false);
     QSystemTrayIcon *icon = mDaemon->trayIcon();
+    QLabel *warning = mDaemon->mainWidget()->findChild<QLabel *>("wakeUpWarning");
+    QVERIFY(warning);
+    QCOMPARE(warning->text(), noWakeUp.mid(1));
     QTRY_COMPARE(icon->toolTip(),
-                 QString("dorvell\nNext: Name later — Tue 10:20:00, in 3 h 12 min"));
+                 "dorvell\nNext: Name later — Tue 10:20:00, in 3 h 12 min" + noWakeUp);
+    QVERIFY(!warning->isHidden());
     clock.advanceSecs(60);
     QTRY_COMPARE(icon->toolTip(),
-                 QString("dorvell\nNext: Name later — Tue 10:20:00, in 3 h 11 min"));
-    // Further off than a week: the date instead of the weekday.
-    manager->alarm("later")->setEnabled(false);
+                 "dorvell\nNext: Name later — Tue 10:20:00, in 3 h 11 min" + noWakeUp);
+    // Edited as the editor does it: the name, then the time with the next run worked out.
+    AlarmPtr later = manager->alarm("later");
+    later->setName("Dentist");
     QTRY_COMPARE(icon->toolTip(),
-                 QString("dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h"));
+                 "dorvell\nNext: Dentist — Tue 10:20:00, in 3 h 11 min" + noWakeUp);
+    later->setTime(QDateTime(QDate(2031, 5, 6), QTime(10, 50)));
+    later->updateNextRun();
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Dentist — Tue 10:50:00, in 3 h 41 min" + noWakeUp);
+    // Further off than a week: the date instead of the weekday.
+    later->setEnabled(false);
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h" + noWakeUp);
+    manager->add(makeAlarm("soon", ALARM_ONCE, QDateTime(QDate(2031, 5, 6), QTime(8, 0))));
+    QTRY_COMPARE(icon->toolTip(), "dorvell\nNext: Name soon — Tue 08:00:00, in 51 min" + noWakeUp);
+    manager->remove(manager->alarm("soon"));
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 14 d 1 h" + noWakeUp);
+    // From six days before, the weekday, though the hours left stay the same.
+    clock.setTime(QDateTime(QDate(2031, 5, 13), QTime(23, 59, 30)));
+    QTRY_COMPARE(icon->toolTip(),
+                 "dorvell\nNext: Name week — 20 May 2031 09:00:00, in 6 d 9 h" + noWakeUp);
+    clock.advanceSecs(60);
+    QTRY_COMPARE(icon->toolTip(), "dorvell\nNext: Name week — Tue 09:00:00, in 6 d 9 h" + noWakeUp);
     manager->alarm("week")->setEnabled(false);
     QTRY_COMPARE(icon->toolTip(), QString("dorvell\nNo alarm set"));
+    QVERIFY(warning->isHidden());
+    manager->alarm("week")->setEnabled(true);
+    QTRY_VERIFY(!warning->isHidden());
 }
 
 // A ring window left open at quit must go with the program, before the sound system does.
@@ -507,6 +551,39 @@ void DaemonTest::runningAndDisabledAlarmsAreSkipped()
     mDaemon->checkAlarms(now.addSecs(61));
     QCOMPARE(topLevelsOf<RingWidget>().size(), 2);
     QVERIFY(manager->alarm("off")->isRunning());
+}
+
+// Another program renames two alarms in the file, one of them ringing: the list shows both
+// names within the 2 s the program promises, and the ringing one is the same record, still
+// ringing once.
+void DaemonTest::alarmsChangedInTheFileElsewhereShowAndKeepRinging()
+{
+    prepare({makeAlarm("ring"), makeAlarm("other")});
+    const QDateTime now = QDateTime::currentDateTime();
+    AlarmManager *manager = mDaemon->alarmManager();
+    const AlarmPtr ringing = manager->alarm("ring");
+    ringing->setNextRun(now.addSecs(-5));
+    mDaemon->checkAlarms(now);
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
+    QAbstractItemModel *model = mDaemon->mainWidget()->findChild<QTreeView *>("treeView")->model();
+
+    QFile file(mFile->path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("name=Name ring", "name=Renamed ring").replace("name=Name other", "name=Renamed");
+    QSaveFile elsewhere(mFile->path());
+    QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+    elsewhere.write(text);
+    QVERIFY(elsewhere.commit());
+
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(1, 1).data().toString(), QString("Renamed"), 2000);
+    QCOMPARE(model->index(0, 1).data().toString(), QString("Renamed ring"));
+    QCOMPARE(model->index(0, 3).data().toString(), QString("<running>"));
+    QCOMPARE(manager->alarm("ring").get(), ringing.get());
+    QVERIFY(ringing->isRunning());
+    mDaemon->checkAlarms(now.addSecs(1));
+    QCOMPARE(topLevelsOf<RingWidget>().size(), 1);
 }
 
 void DaemonTest::doubleClickShowsTheList()

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
@@ -63,6 +65,8 @@ private slots:
     void editorInGerman();
     void firstShippedLanguageWins_data();
     void firstShippedLanguageWins();
+    void qtTextsFollow_data();
+    void qtTextsFollow();
     void badFilesLeaveEnglishQuietly_data();
     void badFilesLeaveEnglishQuietly();
 
@@ -198,6 +202,30 @@ void LanguageTest::firstShippedLanguageWins()
     QCOMPARE(Alarm::typeName(ALARM_DAYLY), daily);
     QCOMPARE(mInstalled.isEmpty(), daily == "Daily");
     QCOMPARE(said.text(), QString());
+}
+
+// Qt's own texts in the same language, such as a text field's context menu: from Qt's
+// catalogue of it, qtbase_<language>, or the older all-in-one qt_<language> where Qt has only
+// that (Swedish).
+void LanguageTest::qtTextsFollow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("German, qtbase_de") << "de"
+                                       << "&Rückgängig";
+    QTest::newRow("Swedish, qt_sv") << "sv"
+                                    << "&Ångra";
+}
+
+void LanguageTest::qtTextsFollow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    mInstalled = installTranslations({language});
+    QCOMPARE(mInstalled.size(), 2);
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
 }
 
 void LanguageTest::badFilesLeaveEnglishQuietly_data()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -51,6 +52,8 @@ private slots:
     void editOpensTheCurrentRow_data();
     void editOpensTheCurrentRow();
     void cancelledEditChangesNothing();
+    void editWhileTheFileChangesElsewhere_data();
+    void editWhileTheFileChangesElsewhere();
     void commandsOnAnEmptyList_data();
     void commandsOnAnEmptyList();
 
@@ -441,6 +444,59 @@ void MainWidgetTest::editOpensTheCurrentRow()
     QCOMPARE(model()->rowCount(), 3);
     QCOMPARE(view()->currentIndex(), model()->index(1, column));
     QCOMPARE(target->isEnabled(), enabled);
+}
+
+void MainWidgetTest::editWhileTheFileChangesElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("idsElsewhere");
+    QTest::addColumn<QStringList>("rows");
+    // The alarm being edited, deleted elsewhere meanwhile, is edited here and so kept.
+    QTest::newRow("deleted elsewhere") << QByteArray("a, c") << QStringList{"A", "C", "Edited"};
+    QTest::newRow("another added before it")
+        << QByteArray("z, a, b, c") << QStringList{"Z", "A", "Edited", "C"};
+}
+
+// Another program changes the file while the editor is open, and the list takes it in (as the
+// running program does); OK then changes the row of the alarm that was being edited.
+void MainWidgetTest::editWhileTheFileChangesElsewhere()
+{
+    QFETCH(QByteArray, idsElsewhere);
+    QFETCH(QStringList, rows);
+    QSaveFile file(mFile->path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nalarm_ids=a, b, c\n[alarm_a]\ntype=4\nname=A\n[alarm_b]\ntype=4\n"
+               "name=B\n[alarm_c]\ntype=4\nname=C\n[alarm_z]\ntype=4\nname=Z\n");
+    QVERIFY(file.commit());
+    mManager.reset(new AlarmManager(mFile->reopen()));
+    QVERIFY(QTest::qWaitForWindowExposed(open({})));
+    view()->setCurrentIndex(model()->index(1, 1));
+
+    {
+        auto answer = answerModal<AlarmParamsDialog>([&](AlarmParamsDialog *dialog) {
+            QFile read(mFile->path());
+            QVERIFY(read.open(QIODevice::ReadOnly));
+            QByteArray text = read.readAll();
+            read.close();
+            text.replace("alarm_ids=a, b, c", "alarm_ids=" + idsElsewhere);
+            QSaveFile elsewhere(mFile->path());
+            QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+            elsewhere.write(text);
+            QVERIFY(elsewhere.commit());
+            QVERIFY(!mManager->merge().isEmpty());
+            mList->refreshAlarms();
+            dialog->findChild<QLineEdit *>("nameEdit")->setText("Edited");
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        mList->findChild<QPushButton *>("editButton")->click();
+        QVERIFY(*answer);
+    }
+    QStringList shown;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        shown.append(model()->index(row, 1).data().toString());
+    QCOMPARE(shown, rows);
+    QCOMPARE(view()->currentIndex().data().toString(), QString("Edited"));
+    QCOMPARE(mManager->alarm("b")->name(), QString("Edited"));
+    QCOMPARE(mManager->alarms().size(), rows.size());
 }
 
 void MainWidgetTest::cancelledEditChangesNothing()

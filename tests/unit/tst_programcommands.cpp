@@ -32,6 +32,7 @@ private slots:
     void cleanup();
 
     void changesShowInTheOpenListAndAreSaved();
+    void editorOpenWhileAScriptRemoves_data();
     void editorOpenWhileAScriptRemoves();
     void ringAnswered_data();
     void ringAnswered();
@@ -144,24 +145,45 @@ void ProgramCommandsTest::changesShowInTheOpenListAndAreSaved()
     QCOMPARE(file.readAll(), before);
 }
 
-// The list changes under an open editor: the edited alarm keeps its own row, once.
+void ProgramCommandsTest::editorOpenWhileAScriptRemoves_data()
+{
+    QTest::addColumn<bool>("removeEdited");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("another alarm") << false << QStringList({"B"});
+    // An OK in the editor is the person's latest word: the alarm is kept, with the edit.
+    QTest::newRow("the edited alarm") << true << QStringList({"Name a", "B"});
+}
+
+// The list changes under an open editor: the edited alarm keeps its own row, once, and the
+// next save writes it.
 void ProgramCommandsTest::editorOpenWhileAScriptRemoves()
 {
-    QCOMPARE(send(QStringLiteral("add"), QString(), {{"name", "b"}, {"in", "5m"}}).exitCode(), 0);
+    QFETCH(bool, removeEdited);
+    QFETCH(QStringList, listed);
+
+    const CommandResult added =
+        send(QStringLiteral("add"), QString(), {{"name", "b"}, {"in", "5m"}});
+    QCOMPARE(added.exitCode(), 0);
+    const QString id = added.output.trimmed();
     mDaemon->showMainWidget();
     QTreeView *view = mDaemon->mainWidget()->findChild<QTreeView *>(QStringLiteral("treeView"));
     QTRY_COMPARE(listedNames(), QStringList({"Name a", "b"}));
     view->setCurrentIndex(view->model()->index(1, 1));
     CommandResult removed;
     auto answered = answerModal<AlarmParamsDialog>([&](AlarmParamsDialog *dialog) {
-        removed = send(QStringLiteral("remove"), QStringLiteral("a"));
+        removed = send(QStringLiteral("remove"), removeEdited ? id : QStringLiteral("a"));
         dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText(QStringLiteral("B"));
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     QMetaObject::invokeMethod(mDaemon->mainWidget(), "on_editButton_clicked");
     QVERIFY(*answered);
     QCOMPARE(removed.exitCode(), 0);
-    QCOMPARE(listedNames(), QStringList({"B"}));
+    QCOMPARE(listedNames(), listed);
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("B"));
+
+    QVERIFY(mDaemon->mainWidget()->saveAlarms());
+    QVERIFY(storedValue("alarm_ids").toStringList().contains(id));
+    QCOMPARE(storedValue("alarm_" + id + "/name").toString(), QStringLiteral("B"));
 }
 
 void ProgramCommandsTest::ringAnswered_data()

@@ -8,6 +8,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "Languages.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
@@ -15,6 +16,7 @@
 #include "TestSupport.h"
 #include "desktop/Application.h"
 #include "desktop/RingNotification.h"
+#include "desktop/Translations.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -51,12 +53,14 @@ public:
     }
 
     QList<uint> closed;
+    QStringList actions; // of the last notification shown
 
 public slots:
     QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
     uint Notify(const QString &, uint replacesId, const QString &, const QString &, const QString &,
-                const QStringList &, const QVariantMap &, int)
+                const QStringList &shownActions, const QVariantMap &, int)
     {
+        actions = shownActions;
         return replacesId != 0 ? replacesId : ++mLastId;
     }
     void CloseNotification(uint id) { closed.append(id); }
@@ -108,6 +112,8 @@ private slots:
     void notificationAndSnoozeDialog_data();
     void notificationAndSnoozeDialog();
     void ringWhileTheEditorIsOpen();
+    void snoozeActionReadsAsTheButton_data();
+    void snoozeActionReadsAsTheButton();
 
 private:
     RingWidget *ring(AlarmPtr alarm);
@@ -286,6 +292,50 @@ void RingAnswersTest::ringWhileTheEditorIsOpen()
     QCOMPARE(view->model()->rowCount(), 1);
     QVERIFY(topLevelsOf<AlarmParamsDialog>().isEmpty());
     QCOMPARE(visibleTopLevels(), QList<QWidget *>({mList.get()}));
+}
+
+// The notification's snooze action is the window's button, in every language: its words
+// without the accelerator and without the "..." that says the button asks for more.
+void RingAnswersTest::snoozeActionReadsAsTheButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected"); // where known here
+    QTest::newRow("en") << "en"
+                        << "Snooze 5 mins";
+    QTest::newRow("de") << "de"
+                        << "Schlummern (5 Min.)";
+    for (const QString &language : shippedLanguages()) {
+        if (language != QLatin1String("de"))
+            QTest::newRow(qPrintable(language)) << language << QString();
+    }
+}
+
+void RingAnswersTest::snoozeActionReadsAsTheButton()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const QVector<QTranslator *> installed = installTranslations({language});
+    mServer.actions.clear();
+    RingWidget *window = ring(makeAlarm("a", ALARM_DAYLY, testNow));
+    const bool shown = QTest::qWaitFor([this] { return !mServer.actions.isEmpty(); }, 10000);
+    const QString button = window->findChild<QPushButton *>("snooze5Button")->text();
+    const QStringList actions = mServer.actions;
+    window->close();
+    for (QTranslator *translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QVERIFY(shown);
+    const int key = actions.indexOf("snooze5");
+    QVERIFY(key >= 0 && key + 1 < actions.size());
+    const QString action = actions.at(key + 1);
+    if (!expected.isEmpty())
+        QCOMPARE(action, expected);
+    // The button as it reads: "&" marks its accelerator, alone or in brackets, "(&S)".
+    QString read = button;
+    read.remove(QRegularExpression(QStringLiteral("\\s?[(（]&.[)）]"))).remove('&');
+    QVERIFY2(read == action + "..." || read == action + "…",
+             qPrintable(button + " against " + action));
 }
 
 QTEST_MAIN(RingAnswersTest)

@@ -186,6 +186,8 @@ private slots:
     void inStepWithTheCode();
     void keepsWhatTheProgramReads_data() { complete_data(); }
     void keepsWhatTheProgramReads();
+    void saysItsWritingDirection_data() { complete_data(); }
+    void saysItsWritingDirection();
     void checksCatchBrokenTranslations_data();
     void checksCatchBrokenTranslations();
 
@@ -325,6 +327,21 @@ void TranslationsTest::keepsWhatTheProgramReads()
     for (const Message &message : readTs(tsPath(language)).messages)
         faults << problems(message);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Qt lays the windows out right to left when a catalogue answers "RTL" here; the program's own
+// catalogue answers for its language, whether or not the system has Qt's catalogue of it.
+void TranslationsTest::saysItsWritingDirection()
+{
+    QFETCH(QString, language);
+    QStringList answers;
+    for (const Message &message : readTs(tsPath(language)).messages) {
+        if (message.context == QLatin1String("QGuiApplication") &&
+            message.source == QLatin1String("QT_LAYOUT_DIRECTION"))
+            answers << message.translations;
+    }
+    const bool rightToLeft = QStringList({"ar", "fa", "he"}).contains(language);
+    QCOMPARE(answers, QStringList(rightToLeft ? "RTL" : "LTR"));
 }
 
 // The checks above, shown to catch what a translator can get wrong.

@@ -23,6 +23,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -85,9 +86,11 @@ private slots:
     void strayTimersGo();
     void endOfProgramClears_data();
     void endOfProgramClears();
+    void toldWhetherTheComputerWakes();
 
 private:
-    void startProvider();
+    // The systemd stand-in reports `systemdVersion`.
+    void startProvider(const QString &systemdVersion = QStringLiteral("254"));
     void stopProvider();
     // A settings file in a folder of its own; its alarms' moments count from mBase.
     void makeSettings();
@@ -115,7 +118,7 @@ private:
     qint64 mBase = 0;
 };
 
-void WakeUpTest::startProvider()
+void WakeUpTest::startProvider(const QString &systemdVersion)
 {
     QElapsedTimer clock;
     clock.start();
@@ -130,7 +133,9 @@ void WakeUpTest::startProvider()
         mProvider.start(QStringLiteral("/usr/bin/python3"),
                         {QStringLiteral("-m"), QStringLiteral("dbusmock"),
                          QStringLiteral("--session"), QStringLiteral("--template"),
-                         QStringLiteral(DORVELL_WAKEUP_DIR "/systemd_user_manager.py")});
+                         QStringLiteral(DORVELL_WAKEUP_DIR "/systemd_user_manager.py"),
+                         QStringLiteral("--parameters"),
+                         QStringLiteral("{\"version\": \"%1\"}").arg(systemdVersion)});
     }
     mProvider.setStandardOutputFile(QProcess::nullDevice());
     QVERIFY2(mProvider.waitForStarted(), qPrintable(mProvider.errorString()));
@@ -657,6 +662,71 @@ void WakeUpTest::endOfProgramClears()
         QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
     QCoreApplication::exec();
     QVERIFY(expectLive(none, "the event loop ended"));
+}
+
+// Whether the computer can be woken is told once it is known, never guessed before: the first
+// thing told is the truth, also where the way that is not there answers sooner. While an alarm
+// is set and no way is offered, the tool tip and the list say that the computer will not wake
+// up for it, and they follow a provider that goes and comes back.
+void WakeUpTest::toldWhetherTheComputerWakes()
+{
+    const auto firstTold = [](bool expected) {
+        QTemporaryDir dir;
+        WakeUp wakeUp(dir.filePath(QStringLiteral("dorvell.ini")));
+        QVERIFY(!wakeUp.isAvailabilityKnown());
+        QSignalSpy told(&wakeUp, &WakeUp::availabilityChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(wakeUp.isAvailabilityKnown(), deadlineMSecs);
+        QCOMPARE(wakeUp.isAvailable(), expected);
+        // Every answer on its way from the bus has come in before the answer to a later call.
+        QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.DBus")));
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toBool(), expected);
+    };
+    firstTold(true);
+    if (QTest::currentTestFailed())
+        return;
+    if (!isPowerDevil()) {
+        // A user's timer wakes the computer from systemd 254 on.
+        stopProvider();
+        startProvider(QStringLiteral("253"));
+        firstTold(false);
+        stopProvider();
+        startProvider();
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    startDaemon();
+    AlarmPtr alarm = addAlarm(QStringLiteral("a"), ALARM_DAYLY, 3600);
+    QVERIFY(expectLive(mBase + 3570, "an alarm set"));
+    const QLabel *warning =
+        mDaemon->mainWidget()->findChild<QLabel *>(QStringLiteral("wakeUpWarning"));
+    QVERIFY(warning);
+    const QString line =
+        QStringLiteral("This computer will not wake up for alarms while it sleeps");
+    const auto toolTip = [this] { return mDaemon->trayIcon()->toolTip(); };
+    const auto wakes = [&] {
+        return toolTip().startsWith(QLatin1String("dorvell\nNext: Name a")) &&
+               !toolTip().contains(line) && warning->isHidden();
+    };
+    const auto warns = [&] {
+        return toolTip().startsWith(QLatin1String("dorvell\nNext: Name a")) &&
+               toolTip().endsWith(QLatin1Char('\n') + line) && !warning->isHidden();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(wakes(), qPrintable(toolTip()), deadlineMSecs);
+    stopProvider();
+    QTRY_VERIFY2_WITH_TIMEOUT(warns(), qPrintable(toolTip()), deadlineMSecs);
+    // Only while an alarm is set.
+    alarm->setEnabled(false);
+    QTRY_COMPARE_WITH_TIMEOUT(toolTip(), QStringLiteral("dorvell\nNo alarm set"), deadlineMSecs);
+    QVERIFY(warning->isHidden());
+    alarm->setEnabled(true);
+    QTRY_VERIFY2_WITH_TIMEOUT(warns(), qPrintable(toolTip()), deadlineMSecs);
+    startProvider();
+    QTRY_VERIFY2_WITH_TIMEOUT(wakes(), qPrintable(toolTip()), deadlineMSecs);
+    QVERIFY(expectLive(mBase + 3570, "the provider back"));
 }
 
 QTEST_MAIN(WakeUpTest)

@@ -4,6 +4,8 @@
 
 #include "desktop/RingNotification.h"
 
+#include "windows/ButtonText.h"
+
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -66,8 +68,10 @@ void closeNotification(const QString &server, uint id)
 
 } // namespace
 
-RingNotification::RingNotification(QWidget *window, const QString &summary, const QString &body)
-    : QObject(window), mWindow(window), mSummary(summary), mBody(body)
+RingNotification::RingNotification(QWidget *window, const QString &summary, const QString &body,
+                                   const QString &snoozeButton)
+    : QObject(window), mWindow(window), mSummary(summary), mBody(body),
+      mSnoozeText(actionName(snoozeButton))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -146,7 +150,7 @@ void RingNotification::notify()
     }
     QStringList actions;
     if (mCapabilities.contains(QStringLiteral("actions"))) {
-        actions << defaultAction << tr("Show the alarm") << snoozeAction << tr("Snooze 5 mins")
+        actions << defaultAction << tr("Show the alarm") << snoozeAction << mSnoozeText
                 << closeAction << tr("Close");
     }
     // The body is marked up on servers that say so: the alarm's message is plain text. Line

@@ -30,7 +30,10 @@ class RingNotification : public QObject
 
 public:
     // Shown at once for the ring window `window`, which it raises on the default action.
-    RingNotification(QWidget *window, const QString &summary, const QString &body);
+    // `snoozeButton` is the text of the window's button that the snooze action stands for:
+    // the action reads as that button does.
+    RingNotification(QWidget *window, const QString &summary, const QString &body,
+                     const QString &snoozeButton);
     ~RingNotification() override;
 
     // Shows a new body in the notification that is up (or about to come up).
@@ -60,6 +63,7 @@ private:
     QPointer<QWidget> mWindow;
     QString mSummary;
     QString mBody;
+    QString mSnoozeText;
     QDBusServiceWatcher *mServerWatcher = nullptr;
     // Unique bus names: the server that owns the name now, as far as known (empty: none or not
     // yet known), the one whose capabilities are in mCapabilities, the one that gave mId.

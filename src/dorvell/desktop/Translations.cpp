@@ -23,6 +23,14 @@ namespace dorvell {
 
 namespace {
 
+// Qt lays every window out mirrored when the installed catalogues answer this text with "RTL".
+// The program's own catalogues answer it ("RTL" in Arabic, Hebrew and Persian, "LTR" in the
+// others), so that the layout follows the program's language also where the system lacks
+// Qt's catalogue of it.
+//: "LTR" in a language written left to right, "RTL" in one written right to left.
+[[maybe_unused]] const char *const layoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // File name suffixes to try for one UI language, most specific first: "pt-BR" gives "pt_BR"
 // and "pt", "zh-Hans-CN" gives "zh_CN" and "zh". QLocale names the usual territory of a bare
 // language ("pt" is "pt_BR"), which is also what a user who writes only the language means.
@@ -65,9 +73,14 @@ QVector<QTranslator *> installTranslations(const QStringList &uiLanguages, const
             if (!own)
                 continue;
             installed.append(own);
-            // Qt's own texts in the same language, when the system has them.
-            if (QTranslator *qt = load(QStringLiteral("qtbase"), suffix,
-                                       QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            // Qt's own texts in the same language, when the system has them: qtbase_<language>,
+            // or for the languages Qt has only the older all-in-one catalogue of (Swedish, for
+            // one), qt_<language>.
+            const QString qtDirectory = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+            QTranslator *qt = load(QStringLiteral("qtbase"), suffix, qtDirectory);
+            if (!qt)
+                qt = load(QStringLiteral("qt"), suffix, qtDirectory);
+            if (qt)
                 installed.append(qt);
             for (QTranslator *translator : installed)
                 QCoreApplication::installTranslator(translator);

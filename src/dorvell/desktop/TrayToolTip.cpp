@@ -31,22 +31,52 @@ QString TrayToolTip::durationText(qint64 minutes)
     return parts.join(QLatin1Char(' '));
 }
 
-QString TrayToolTip::nextAlarmLine(const QString &name, qint64 nextRun, qint64 now)
+QString TrayToolTip::noWakeUpLine()
+{
+    return tr("This computer will not wake up for alarms while it sleeps");
+}
+
+bool TrayToolTip::update(bool hasAlarm, const QString &name, qint64 nextRun, quint64 zone,
+                         qint64 now, bool noWakeUp)
+{
+    noWakeUp = noWakeUp && hasAlarm;
+    const qint64 minutes = hasAlarm ? minutesLeft(nextRun, now) : -1;
+    const qint64 shownMinutes = minutes >= 24 * 60 ? minutes / 60 * 60 : minutes;
+    const bool sameAlarm = mShown && hasAlarm == mHasAlarm &&
+                           (!hasAlarm || (nextRun == mNextRun && zone == mZone && name == mName));
+    if (sameAlarm && shownMinutes == mShownMinutes && noWakeUp == mNoWakeUp &&
+        (!hasAlarm || (now >= mWeekdayFrom) == mShowsWeekday))
+        return false;
+    if (hasAlarm && !sameAlarm)
+        makeWhen(nextRun);
+    mShown = true;
+    mHasAlarm = hasAlarm;
+    mName = name;
+    mNextRun = nextRun;
+    mZone = zone;
+    mShownMinutes = shownMinutes;
+    mNoWakeUp = noWakeUp;
+    mShowsWeekday = hasAlarm && now >= mWeekdayFrom;
+    if (!hasAlarm) {
+        mLines = tr("No alarm set");
+        return true;
+    }
+    mLines = tr("Next: %1 — %2 %3, in %4")
+                 .arg(name, mShowsWeekday ? mWeekday : mDate, mTime, durationText(minutes));
+    if (noWakeUp)
+        mLines += QLatin1Char('\n') + noWakeUpLine();
+    return true;
+}
+
+void TrayToolTip::makeWhen(qint64 nextRun)
 {
     const QLocale locale;
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(nextRun);
-    const QString time = locale.toString(local.time(), QLocale::ShortFormat);
-    // Within the coming week the weekday names the day; further off, the date does.
-    const bool thisWeek = QDateTime::fromMSecsSinceEpoch(now).date().daysTo(local.date()) < 7;
-    const QString day = thisWeek ? locale.toString(local.date(), QStringLiteral("ddd"))
-                                 : locale.toString(local.date(), QLocale::ShortFormat);
-    return tr("Next: %1 — %2 %3, in %4")
-        .arg(name, day, time, durationText(minutesLeft(nextRun, now)));
-}
-
-QString TrayToolTip::noAlarmLine()
-{
-    return tr("No alarm set");
+    mTime = locale.toString(local.time(), QLocale::ShortFormat);
+    mWeekday = locale.toString(local.date(), QStringLiteral("ddd"));
+    mDate = locale.toString(local.date(), QLocale::ShortFormat);
+    // Six days before, from the start of that day, the alarm falls within the coming week.
+    mWeekdayFrom = local.date().addDays(-6).startOfDay().toMSecsSinceEpoch();
 }
 
 } // namespace dorvell

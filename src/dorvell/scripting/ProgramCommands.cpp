@@ -56,7 +56,7 @@ bool ProgramCommands::dismiss(const AlarmPtr &alarm)
 void ProgramCommands::alarmsChanged(const QString &id)
 {
     MainWidget *list = mDaemon->mainWidget();
-    list->showAlarmsAgain();
+    list->refreshAlarms();
     // Gone as if deleted in the list: a snooze kept for it goes too.
     if (!alarmManager()->alarm(id))
         emit list->alarmEdited(id);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dorvell {
@@ -203,6 +204,17 @@ void removeLeftoverLockFile(const QString &path)
         lock.unlock();
 }
 
+// Qt writes a file that starts with a byte order mark back in UTF-8 without the mark, so the
+// next start would read it as Latin-1: text and encoded times would come back garbled. What was
+// read stays, and is written back in Qt's plain form.
+void forgetByteOrderMark(QSettings *settings)
+{
+    if (!settings->iniCodec())
+        return;
+    settings->allKeys();
+    settings->setIniCodec(static_cast<QTextCodec *>(nullptr));
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages)
@@ -241,13 +253,7 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
     }
     tell(message, messages);
     std::unique_ptr<QSettings> settings(new QSettings(path, format));
-    // A file that starts with a byte order mark is read as UTF-8, and Qt writes it back in
-    // UTF-8 without the mark, so the next start reads it as Latin-1: text and encoded times
-    // would come back garbled. Everything is read now, and written back in Qt's plain form.
-    if (settings->iniCodec()) {
-        settings->allKeys();
-        settings->setIniCodec(static_cast<QTextCodec *>(nullptr));
-    }
+    forgetByteOrderMark(settings.get());
     return settings;
 }
 
@@ -271,6 +277,49 @@ bool retrySettingsFileRepair(QSettings *settings, QStringList *messages)
     // The file's size and time have changed, so the settings read it again before they write.
     setAside.cleaned = true;
     return true;
+}
+
+bool rereadSettings(QSettings *settings, QStringList *messages)
+{
+    const QString path = settings->fileName();
+    if (!QFileInfo::exists(path))
+        return false;
+    // Settings over a file that could not be rewritten at start-up read what was kept of it
+    // then, until it can be.
+    if (!retrySettingsFileRepair(settings, messages))
+        return false;
+    const SettingsFileRepairResult repair = repairSettingsFile(path);
+    if (repair.hasDropped()) {
+        if (!repair.isRewritten()) {
+            tell(QCoreApplication::translate(
+                     "dorvell::SettingsFile",
+                     "the values of %1 in \"%2\" could not be read, and the file could not be "
+                     "rewritten without them (%3); it is read again once it can be")
+                     .arg(keyList(repair.droppedKeys), QFileInfo(path).absoluteFilePath(),
+                          repair.errorString),
+                 messages);
+            return false;
+        }
+        tell(rewrittenMessage(repair, QFileInfo(path).absoluteFilePath()), messages);
+    }
+    // QSettings reads the file again when its size or modification time differ from what it
+    // read or wrote last.
+    settings->sync();
+    forgetByteOrderMark(settings);
+    return true;
+}
+
+QByteArray settingsFileStamp(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    QByteArray stamp;
+    for (const qint64 part : {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
+                              qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec),
+                              qint64(info.st_ctim.tv_sec), qint64(info.st_ctim.tv_nsec)})
+        stamp += QByteArray::number(part) + ':';
+    return stamp;
 }
 
 } // namespace dorvell

@@ -38,6 +38,21 @@ std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messag
 // settings.
 bool retrySettingsFileRepair(QSettings *settings, QStringList *messages = nullptr);
 
+// Reads the settings file again, after another program (a sync tool, an editor) may have
+// changed it, by the same rules as openSettings(): values that Qt's INI reader does not survive
+// are first taken out of the file, and a file that starts with a byte order mark is read as
+// UTF-8. Changes `settings` holds but has not written yet are written with it
+// (QSettings::sync()). False, with the settings as they were, when there is no file (a file
+// gone for a moment while a tool replaces it is no reason to forget what was read) or when it
+// could not be made safe to read.
+bool rereadSettings(QSettings *settings, QStringList *messages = nullptr);
+
+// What tells one version of the file at `path` from another without reading it: its device,
+// inode, size and change and modification times to the nanosecond; empty when there is no
+// file. A file replaced through a rename, as QSettings, editors and sync tools save, has a new
+// inode; one written in place a new change time, which no tool can set back.
+QByteArray settingsFileStamp(const QString &path);
+
 // What repairSettingsFile() found and did.
 struct SettingsFileRepairResult
 {

@@ -38,8 +38,10 @@ WakeUp::WakeUp(const QString &settingsFilePath, QObject *parent)
       mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this)),
       mSleepDelay(new SleepDelay(this))
 {
-    connect(mPowerDevil, &WakeUpPowerDevil::availabilityChanged, this, &WakeUp::update);
-    connect(mSystemd, &WakeUpSystemd::availabilityChanged, this, &WakeUp::update);
+    connect(mPowerDevil, &WakeUpPowerDevil::availabilityChanged, this,
+            &WakeUp::onProviderAvailabilityChanged);
+    connect(mSystemd, &WakeUpSystemd::availabilityChanged, this,
+            &WakeUp::onProviderAvailabilityChanged);
     connect(mPowerDevil, &WakeUpPowerDevil::woken, this, &WakeUp::onWoken);
     connect(mPowerDevil, &WakeUpPowerDevil::settled, this, &WakeUp::releaseSleepWhenSettled);
     connect(mSystemd, &WakeUpSystemd::settled, this, &WakeUp::releaseSleepWhenSettled);
@@ -53,6 +55,9 @@ WakeUp::WakeUp(const QString &settingsFilePath, QObject *parent)
 
     // Both Quit and a termination signal end the event loop; the wake-up must not outlive it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WakeUp::clearNow);
+
+    // Without a session bus it is known at once; nobody listens yet, so nothing is emitted.
+    updateAvailabilityChanged();
 }
 
 WakeUp::~WakeUp()
@@ -76,6 +81,27 @@ void WakeUp::update()
     const bool systemd = !powerDevil && mSystemd->isAvailable();
     mPowerDevil->setMoment(powerDevil ? moment : 0);
     mSystemd->setMoment(systemd ? moment : 0);
+}
+
+void WakeUp::onProviderAvailabilityChanged()
+{
+    update();
+    if (updateAvailabilityChanged())
+        emit availabilityChanged(mAvailable);
+}
+
+// One provider that can wake the computer is enough, and says so as soon as it answers. That
+// none can is known only once both have answered: a first "no" from the quicker one would
+// flash a warning at start-up on a desktop where the other one wakes the computer.
+bool WakeUp::updateAvailabilityChanged()
+{
+    const bool available = mPowerDevil->isAvailable() || mSystemd->isAvailable();
+    const bool known = available || (mPowerDevil->isKnown() && mSystemd->isKnown());
+    if (!known || (mAvailabilityKnown && available == mAvailable))
+        return false;
+    mAvailable = available;
+    mAvailabilityKnown = true;
+    return true;
 }
 
 void WakeUp::clearNow()

@@ -29,9 +29,10 @@ qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs);
 // neither is offered nothing happens. It also asks for a check at once when the computer comes
 // back from sleep, or when a wake-up it scheduled arrives. Before a sleep it brings the
 // wake-up up to date, holding the sleep back (logind's delay lock) until the provider has
-// answered. Every call is asynchronous and nothing is polled: it acts on changes of the
-// soonest alarm, services coming and going, and the signals it listens to; only on the way out
-// does it wait (briefly) for its clearing.
+// answered. It tells whether any way to wake the computer is offered at all, for the person
+// to know that an alarm will not wake a sleeping computer. Every call is asynchronous and nothing
+// is polled: it acts on changes of the soonest alarm, services coming and going, and the signals it
+// listens to; only on the way out does it wait (briefly) for its clearing.
 class WakeUp : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,11 @@ public:
     // Unit names of the systemd timer are made from `settingsFilePath`: one program a file.
     explicit WakeUp(const QString &settingsFilePath, QObject *parent = nullptr);
     ~WakeUp() override;
+
+    // Some way to wake the computer is offered. Known only once the session bus has answered
+    // (at once without a bus): until then it is false and isAvailabilityKnown() is too.
+    bool isAvailable() const { return mAvailable; }
+    bool isAvailabilityKnown() const { return mAvailabilityKnown; }
 
 public slots:
     // The soonest next run among enabled alarms that are not ringing, in milliseconds since
@@ -54,15 +60,25 @@ signals:
     void checkRequested();
     // The computer is about to sleep (and may not wake again before it is switched off).
     void sleepStarting();
+    // Whether the computer can be woken is known for the first time, or has changed: a
+    // provider came or went.
+    void availabilityChanged(bool available);
 
 private slots:
     void update();
+    void onProviderAvailabilityChanged();
     void onWoken();
     void onPrepareForSleep(bool start);
     void releaseSleepWhenSettled();
 
 private:
+    // Takes in what the providers know now; true when that changed what isAvailable() or
+    // isAvailabilityKnown() says.
+    bool updateAvailabilityChanged();
+
     qint64 mSoonest;
+    bool mAvailable = false;
+    bool mAvailabilityKnown = false;
     bool mCleared = false;
     // Between logind's PrepareForSleep(true) and (false).
     bool mSleeping = false;

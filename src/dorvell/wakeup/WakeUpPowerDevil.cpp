@@ -76,8 +76,10 @@ WakeUpPowerDevil::WakeUpPowerDevil(QObject *parent)
     : QObject(parent), mWatcher(new QDBusServiceWatcher(this))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        mKnown = true;
         return;
+    }
     WakeUpCallback *callback = new WakeUpCallback(this);
     connect(callback, &WakeUpCallback::called, this, &WakeUpPowerDevil::onCallback);
     bus.registerObject(callbackPath(), callback, QDBusConnection::ExportScriptableSlots);
@@ -96,6 +98,8 @@ WakeUpPowerDevil::WakeUpPowerDevil(QObject *parent)
         const QDBusPendingReply<bool> reply = *w;
         if (!reply.isError() && reply.value())
             probe();
+        else
+            setAvailable(false);
     });
 }
 
@@ -129,8 +133,9 @@ void WakeUpPowerDevil::onServiceUnregistered()
 
 void WakeUpPowerDevil::setAvailable(bool available)
 {
-    const bool changed = available != mAvailable;
+    const bool changed = available != mAvailable || !mKnown;
     mAvailable = available;
+    mKnown = true;
     if (changed)
         emit availabilityChanged();
     sync();

@@ -41,6 +41,8 @@ public:
 
     // The daemon runs and offers scheduleWakeup.
     bool isAvailable() const { return mAvailable; }
+    // The bus has answered whether the daemon runs (and, if it does, what it offers).
+    bool isKnown() const { return mKnown; }
     // The moment to wake at, in seconds since the epoch; 0 for none.
     void setMoment(qint64 secsSinceEpoch);
     // Clears the scheduled wake-up and waits for the answer, at most about a second.
@@ -51,6 +53,7 @@ public:
     static QString callbackPath() { return QStringLiteral("/io/github/dorvell/WakeUp"); }
 
 signals:
+    // Also when the first answer confirms that the daemon is not there.
     void availabilityChanged();
     // The wake-up scheduled last arrived; the daemon has dropped it.
     void woken();
@@ -71,6 +74,7 @@ private:
 
     QDBusServiceWatcher *mWatcher;
     bool mAvailable = false;
+    bool mKnown = false;
     // The daemon's type for the moment: "t" (unsigned) or "x" (signed), as it declares it.
     QString mMomentType;
     qint64 mWanted = 0;

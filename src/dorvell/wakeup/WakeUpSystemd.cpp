@@ -164,8 +164,10 @@ WakeUpSystemd::WakeUpSystemd(const QString &settingsFilePath, QObject *parent)
     : QObject(parent), mWatcher(new QDBusServiceWatcher(this)), mStem(unitStem(settingsFilePath))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        mKnown = true;
         return;
+    }
     registerTypes();
     mWatcher->setConnection(bus);
     mWatcher->addWatchedService(QLatin1String(service));
@@ -208,9 +210,10 @@ void WakeUpSystemd::onServiceUnregistered()
 
 void WakeUpSystemd::setAvailable(bool available)
 {
-    if (available == mAvailable)
+    if (available == mAvailable && mKnown)
         return;
     mAvailable = available;
+    mKnown = true;
     emit availabilityChanged();
 }
 

@@ -24,6 +24,8 @@ public:
 
     // The user's manager runs on the session bus and is version 254 or later.
     bool isAvailable() const { return mAvailable; }
+    // The manager has answered for its version, or is known not to run.
+    bool isKnown() const { return mKnown; }
     // The moment to wake at, in seconds since the epoch; 0 for none.
     void setMoment(qint64 secsSinceEpoch);
     // Stops the timer and waits for the answer, at most about a second.
@@ -39,6 +41,7 @@ public:
     static QString unitStem(const QString &settingsFilePath);
 
 signals:
+    // Also when the first answer confirms that no timer can wake the computer.
     void availabilityChanged();
     // The manager answered the timers started, or went.
     void settled();
@@ -58,6 +61,7 @@ private:
     QDBusServiceWatcher *mWatcher;
     QString mStem;
     bool mAvailable = false;
+    bool mKnown = false;
     qint64 mScheduled = 0;
     // The timer started last, until it is stopped.
     QString mUnit;
