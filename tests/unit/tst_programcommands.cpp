@@ -34,6 +34,7 @@ private slots:
     void changesShowInTheOpenListAndAreSaved();
     void editorOpenWhileAScriptRemoves_data();
     void editorOpenWhileAScriptRemoves();
+    void commandAfterAnotherProgramWroteTheFile();
     void ringAnswered_data();
     void ringAnswered();
     void wrongShapeIsRefused();
@@ -184,6 +185,31 @@ void ProgramCommandsTest::editorOpenWhileAScriptRemoves()
     QVERIFY(mDaemon->mainWidget()->saveAlarms());
     QVERIFY(storedValue("alarm_ids").toStringList().contains(id));
     QCOMPARE(storedValue("alarm_" + id + "/name").toString(), QStringLiteral("B"));
+}
+
+// Another program (a sync tool, a script of its own) wrote the file a moment before the
+// command, before the file's watch told of it: the command works on the alarms as the file
+// has them, and its save keeps what the other program added.
+void ProgramCommandsTest::commandAfterAnotherProgramWroteTheFile()
+{
+    mDaemon->showMainWidget();
+    QTRY_COMPARE(listedNames(), QStringList({"Name a"}));
+    {
+        QSettings other(mFile->path(), QSettings::IniFormat);
+        AlarmManager elsewhere(&other);
+        elsewhere.add(makeAlarm(QStringLiteral("x"), ALARM_DAYLY));
+        QVERIFY(elsewhere.save());
+    }
+
+    QCOMPARE(send(QStringLiteral("show"), QStringLiteral("x")).exitCode(), 0);
+    QCOMPARE(listedNames(), QStringList({"Name a", "Name x"}));
+    const CommandResult added =
+        send(QStringLiteral("add"), QString(), {{"name", "Tea"}, {"in", "4m"}});
+    QCOMPARE(added.exitCode(), 0);
+    QCOMPARE(storedValue("alarm_ids").toStringList(),
+             QStringList({"a", "x", added.output.trimmed()}));
+    // The program's own save is no change made elsewhere for the file's watch.
+    QVERIFY(mDaemon->alarmManager()->merge().isEmpty());
 }
 
 void ProgramCommandsTest::ringAnswered_data()

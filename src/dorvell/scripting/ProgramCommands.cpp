@@ -19,6 +19,8 @@ QByteArray ProgramCommands::answer(const QByteArray &request)
     QString why;
     if (!decodeRequest(request, &command, &why))
         return encodeResult(CommandResult::failure(CommandError::InvalidArgument, why));
+    // A script may write the file and then ask for it at once: the command sees what it wrote.
+    mDaemon->mergeSettingsFile();
     return encodeResult(runCommand(command, this));
 }
 
