@@ -72,6 +72,12 @@ QStringList withoutGuiOptions(const QStringList &arguments)
 
 namespace {
 
+struct CommandLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(dorvell::CommandLine)
+};
+
+// A text marked with QT_TRANSLATE_NOOP in the table below, in the user's language.
 QString text(const char *source)
 {
     return QCoreApplication::translate("dorvell::CommandLine", source);
@@ -128,14 +134,16 @@ void readCommand(const QCommandLineParser &parser, const QStringList &positional
                           : request.command == QLatin1String("snooze") ? 2
                                                                        : -1;
     if (arguments < 0) {
-        commandLine->usageError = text("unknown command \"%1\"").arg(request.command);
+        commandLine->usageError =
+            CommandLineText::tr("unknown command \"%1\"").arg(request.command);
         return;
     }
     if (positional.size() - 1 != arguments) {
         commandLine->usageError =
-            arguments == 0   ? text("%1 takes no arguments").arg(request.command)
-            : arguments == 1 ? text("%1 takes the id of an alarm").arg(request.command)
-                             : text("snooze takes the id of an alarm and a number of minutes");
+            arguments == 0 ? CommandLineText::tr("%1 takes no arguments").arg(request.command)
+            : arguments == 1
+                ? CommandLineText::tr("%1 takes the id of an alarm").arg(request.command)
+                : CommandLineText::tr("snooze takes the id of an alarm and a number of minutes");
         return;
     }
     if (arguments >= 1)
@@ -171,16 +179,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
             "is started from.\nStarted again for the same folder, it opens the list of the "
             "program already running instead of starting a second one.") +
         QStringLiteral("\n\n") +
-        text("Commands for scripts, carried out by the program "
-             "running for the settings file, or on the file when "
-             "none runs:\n"
-             "  add [--name ...] (--time TIME | --in DURATION)  "
-             "prints the new alarm's id\n"
-             "  list, show ID, next  [--json]\n"
-             "  remove ID, enable ID, disable ID\n"
-             "  snooze ID MINUTES, dismiss ID  (a ringing alarm)\n"
-             "Exit status: 0 done, 1 failed, 2 usage error, "
-             "3 no such alarm."));
+        CommandLineText::tr("Commands for scripts, carried out by the program "
+                            "running for the settings file, or on the file when "
+                            "none runs:\n"
+                            "  add [--name ...] (--time TIME | --in DURATION)  "
+                            "prints the new alarm's id\n"
+                            "  list, show ID, next  [--json]\n"
+                            "  remove ID, enable ID, disable ID\n"
+                            "  snooze ID MINUTES, dismiss ID  (a ringing alarm)\n"
+                            "Exit status: 0 done, 1 failed, 2 usage error, "
+                            "3 no such alarm."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption show(
@@ -190,20 +198,23 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(show);
     const QCommandLineOption settings(
         QStringLiteral("settings"),
-        text("Keep the alarms in this file instead of dorvell.ini in the working folder."),
-        text("file"));
+        CommandLineText::tr(
+            "Keep the alarms in this file instead of dorvell.ini in the working folder."),
+        CommandLineText::tr("file"));
     parser.addOption(settings);
     parser.addOption(QCommandLineOption(
-        QStringLiteral("json"), text("list, show, next: answer in JSON (see the manual page).")));
+        QStringLiteral("json"),
+        CommandLineText::tr("list, show, next: answer in JSON (see the manual page).")));
     for (const FieldOption &option : fieldOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
                                             text(option.description), text(option.valueName)));
-    parser.addOption(QCommandLineOption(QStringLiteral("disabled"),
-                                        text("add: the alarm starts switched off.")));
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 text("A command for the alarms (see above); none starts the "
-                                      "alarm clock."),
-                                 QStringLiteral("[command [arguments]]"));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("disabled"), CommandLineText::tr("add: the alarm starts switched off.")));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        CommandLineText::tr("A command for the alarms (see above); none starts the "
+                            "alarm clock."),
+        QStringLiteral("[command [arguments]]"));
 
     CommandLine commandLine;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -237,7 +248,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         commandLine.settingsFile = parser.value(settings);
     if (commandLine.settingsFile.isEmpty()) {
         commandLine.hasCommand = !positional.isEmpty();
-        commandLine.usageError = text("--settings needs the name of a file");
+        commandLine.usageError = CommandLineText::tr("--settings needs the name of a file");
         return commandLine;
     }
     if (positional.isEmpty()) {
@@ -245,7 +256,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         for (const QString &name : parser.optionNames()) {
             if (name != QLatin1String("show") && name != QLatin1String("settings")) {
                 commandLine.usageError =
-                    text("--%1 is an option of a command such as add or list").arg(name);
+                    CommandLineText::tr("--%1 is an option of a command such as add or list")
+                        .arg(name);
                 break;
             }
         }
