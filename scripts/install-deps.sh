@@ -15,6 +15,9 @@ packages=(
   # the menu entry's and the AppStream metadata's translations: xgettext, msgfmt, msgmerge (the
   # metainfo's rules for them, releases included, come with appstream below)
   gettext
+  # fonts for every language: the layout checks measure in Noto Sans, and Japanese, Korean,
+  # Chinese and Hindi need their scripts' glyphs in the screenshots
+  fonts-noto-core fonts-noto-cjk
   # run: sound through Phonon's GStreamer back end
   phonon4qt5-backend-gstreamer gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-libav tzdata
