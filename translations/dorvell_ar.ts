@@ -354,6 +354,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>تعذّرت كتابة المنبّهات في ملف الإعدادات</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>أمر غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>يحتاج %1 إلى معرّف منبّه</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>لا يأخذ %1 معرّفًا</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>يحتاج snooze إلى عدد دقائق من 1 إلى %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>لا يأخذ %1 حقول منبّه</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>لن يرنّ أي منبّه.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>لا يوجد منبّه بالمعرّف «%1»</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>المنبّه «%1» لا يرنّ</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>يجب أن يكون %1 نصًا</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 أطول من %2 حرفًا</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>يجب أن يكون weekdays نصًا مثل «mon,wed,fri»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>«%1» ليس يومًا من أيام الأسبوع (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>حقل غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>يجب أن يكون enabled إما true أو false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>نوع غير معروف «%1» (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>العدّ التنازلي يأخذ --in وليس --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>«%1» ليست مدة مثل 90s أو 25m أو 1h30m، أطول من الصفر وبحد أقصى 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in للعدّ التنازلي فقط</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>يحتاج المنبّه من نوع %1 إلى --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>«%1» ليس وقتًا مثل 07:30 أو 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 غير موجود في ساعة هذا الحاسوب: الساعة تتخطاه</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 قد مضى</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>أيام الأسبوع للمنبّه الأسبوعي فقط</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>يحتاج المنبّه الأسبوعي إلى --weekdays، مثل mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>الصوت «%1» مجلد</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>الصوت «%1» ليس ملفًا</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>يرنّ</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>التشغيل التالي</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>أيام الأسبوع</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>التشغيل التالي</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>الأمر</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -510,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>لم يُجب البرنامج العامل لـ«%1»</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -520,6 +720,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>افتح قائمة المنبّهات فورًا، لا أيقونة العلبة وحدها.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: اسم المنبّه.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once أو countdown أو minutely أو hourly أو daily (الافتراضي) أو weekly أو monthly أو yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>وقت</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: متى يرنّ، بصيغة ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 أو مع فرق توقيت، 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>مدة</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: عدّ تنازلي يرنّ بعد هذه المدة: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>أيام</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: أيام المنبّه الأسبوعي: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: رسالة نافذة رنينه.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: ملف الصوت الذي يشغّله.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>سطر أوامر</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: سطر الأوامر الذي ينفّذه.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>جرّب «dorvell --help».</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>أمر غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>لا يأخذ %1 وسائط</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>يأخذ %1 معرّف منبّه</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>يأخذ snooze معرّف منبّه وعدد دقائق</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>أوامر للسكربتات، ينفّذها البرنامج العامل لملف الإعدادات، أو تعمل على الملف نفسه حين لا يعمل أي برنامج:
+  add [--name ...] (--time TIME | --in DURATION)  يطبع معرّف المنبّه الجديد
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (منبّه يرنّ)
+حالة الخروج: 0 تم، 1 فشل، 2 خطأ في الاستخدام، 3 لا يوجد منبّه كهذا.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>احفظ المنبّهات في هذا الملف بدلًا من dorvell.ini في مجلد العمل.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list وshow وnext: الإجابة بصيغة JSON (انظر صفحة الدليل).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: يبدأ المنبّه معطّلًا.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>أمر للمنبّهات (انظر أعلاه)؛ من دون أمر يبدأ المنبّه.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>يحتاج --settings إلى اسم ملف</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 خيار لأمر مثل add أو list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>الطلب ليس أمرًا بالشكل الصحيح</translation>
     </message>
 </context>
 <context>
@@ -733,6 +1058,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>لا يمكن منع برنامج ثانٍ من استخدام ملف الإعدادات هذا: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>لم يُجب البرنامج العامل لـ«%1» على الأمر</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>no s&apos;han pogut escriure les alarmes al fitxer de configuració</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ordre desconeguda «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 necessita l&apos;identificador d&apos;una alarma</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 no admet identificador</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze necessita un nombre de minuts d&apos;1 a %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 no admet camps d&apos;alarma</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>No sonarà cap alarma.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>cap alarma no té l&apos;identificador «%1»</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>l&apos;alarma «%1» no està sonant</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 ha de ser text</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 té més de %2 caràcters</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays ha de ser text com «mon,wed,fri»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>«%1» no és un dia de la setmana (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>camp desconegut «%1»</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled ha de ser true o false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>tipus desconegut «%1» (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>un compte enrere admet --in i no --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>«%1» no és una durada com 90s, 25m o 1h30m, més llarga que zero i de 9999h com a molt</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in només és per a un compte enrere</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>una alarma de tipus %1 necessita --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>«%1» no és una hora com 07:30 o 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 no existeix en el rellotge d&apos;aquest ordinador: el rellotge se la salta</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 ja ha passat</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>els dies de la setmana només són per a una alarma setmanal</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>una alarma setmanal necessita --weekdays, per exemple mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>el so «%1» és una carpeta</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>el so «%1» no és un fitxer</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>sonant</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVA</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIPUS</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>PROPERA ALARMA</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>identificador</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipus</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>dies</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activa</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>propera alarma</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>missatge</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>so</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>ordre</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>el programa que s&apos;executa per a «%1» no ha respost</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Obre la llista d&apos;alarmes de seguida, no només la icona.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: el nom de l&apos;alarma.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipus</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (el predeterminat), weekly, monthly o yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: quan sona, en ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 o amb un desplaçament, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>durada</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: un compte enrere que sona passat aquest temps: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dies</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: els dies d&apos;una alarma setmanal: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: el missatge de la seva finestra d&apos;alarma.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fitxer</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: el fitxer de so que reprodueix.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>línia d&apos;ordres</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: la línia d&apos;ordres que executa.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Proveu «dorvell --help».</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ordre desconeguda «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 no admet arguments</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 admet l&apos;identificador d&apos;una alarma</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze admet l&apos;identificador d&apos;una alarma i un nombre de minuts</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Ordres per a scripts, executades pel programa que s&apos;executa per al fitxer de configuració, o sobre el mateix fitxer si no n&apos;hi ha cap:
+  add [--name ...] (--time TIME | --in DURATION)  mostra l&apos;identificador de la nova alarma
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (una alarma que sona)
+Codi de sortida: 0 fet, 1 error, 2 error d&apos;ús, 3 no existeix l&apos;alarma.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Desa les alarmes en aquest fitxer en lloc de dorvell.ini a la carpeta de treball.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: respon en JSON (vegeu la pàgina de manual).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: l&apos;alarma comença desactivada.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Una ordre per a les alarmes (vegeu més amunt); sense cap, s&apos;inicia el despertador.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings necessita el nom d&apos;un fitxer</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 és una opció d&apos;una ordre com add o list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>la petició no és una ordre amb la forma correcta</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Si s&apos;inicia de nou per a la mateixa carpeta, obre la llista del programa qu
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>no es pot impedir que un segon programa faci servir aquest fitxer de configuració: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>el programa que s&apos;executa per a «%1» no ha respost l&apos;ordre</translation>
     </message>
 </context>
 <context>

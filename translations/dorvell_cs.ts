@@ -348,6 +348,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>budíky nebylo možné zapsat do souboru nastavení</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>neznámý příkaz „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 potřebuje ID budíku</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 nebere žádné ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze potřebuje počet minut od 1 do %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 nebere žádná pole budíku</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Žádný budík nezazvoní.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>žádný budík nemá ID „%1“</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>budík „%1“ nezvoní</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 musí být text</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 je delší než %2 znaků</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays musí být text jako „mon,wed,fri“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>„%1“ není den v týdnu (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>neznámé pole „%1“</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled musí být true nebo false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>neznámý druh „%1“ (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>odpočet bere --in a ne --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>„%1“ není doba jako 90s, 25m nebo 1h30m, delší než nula a nejvýše 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in je jen pro odpočet</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>budík druhu %1 potřebuje --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>„%1“ není čas jako 07:30 nebo 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 na hodinách tohoto počítače neexistuje: hodiny tento čas přeskočí</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 už minulo</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>dny v týdnu jsou jen pro týdenní budík</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>týdenní budík potřebuje --weekdays, například mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>zvuk „%1“ je složka</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>zvuk „%1“ není soubor</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>zvoní</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nikdy</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ZAP.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>DRUH</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>PŘÍŠTÍ SPUŠTĚNÍ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NÁZEV</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>název</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>čas</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>dny v týdnu</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>zapnuto</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>příští spuštění</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>zpráva</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>zvuk</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>příkaz</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -504,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>program běžící pro „%1“ neodpověděl</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -514,6 +714,131 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Hned otevřít seznam budíků, nejen ikonu v oznamovací oblasti.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: název budíku.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (výchozí), weekly, monthly nebo yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>čas</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: kdy zazvoní, v ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 nebo s posunem, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>doba</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: odpočet, který zazvoní po takové době: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dny</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: dny týdenního budíku: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: zpráva jeho okna budíku.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>soubor</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: zvukový soubor, který přehraje.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>příkazový řádek</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: příkazový řádek, který spustí.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Zkuste „dorvell --help“.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>neznámý příkaz „%1“</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 nebere žádné argumenty</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 bere ID budíku</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze bere ID budíku a počet minut</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Příkazy pro skripty, které provede program běžící pro soubor nastavení, nebo se provedou přímo na souboru, když žádný neběží:
+  add [--name ...] (--time TIME | --in DURATION)  vypíše ID nového budíku
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (zvonící budík)
+Návratový kód: 0 hotovo, 1 selhalo, 2 chybné použití, 3 takový budík není.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Uchovávat budíky v tomto souboru místo dorvell.ini v pracovní složce.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: odpovědět v JSON (viz manuálová stránka).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: budík začne vypnutý.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Příkaz pro budíky (viz výše); bez příkazu se spustí budík.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings potřebuje název souboru</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 je volba příkazu jako add nebo list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>požadavek není příkaz správného tvaru</translation>
     </message>
 </context>
 <context>
@@ -727,6 +1052,10 @@ Spuštěn znovu pro tutéž složku otevře seznam již běžícího programu, m
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>nelze zabránit druhému programu nad tímto souborem nastavení: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>program běžící pro „%1“ na příkaz neodpověděl</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>alarmerne kunne ikke skrives til indstillingsfilen</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ukendt kommando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 skal have id&apos;et på en alarm</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 tager intet id</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze skal have et antal minutter fra 1 til %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 tager ingen alarmfelter</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Ingen alarm vil ringe.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>ingen alarm har id&apos;et &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>alarmen &quot;%1&quot; ringer ikke</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 skal være tekst</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 er længere end %2 tegn</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays skal være tekst som &quot;mon,wed,fri&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>&quot;%1&quot; er ikke en ugedag (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>ukendt felt &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled skal være true eller false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>ukendt type &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>en nedtælling tager --in og ikke --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>&quot;%1&quot; er ikke en varighed som 90s, 25m eller 1h30m, længere end nul og højst 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in er kun til en nedtælling</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>en alarm af typen %1 skal have --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>&quot;%1&quot; er ikke et klokkeslæt som 07:30 eller 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 findes ikke på denne computers ur: uret springer det over</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 er allerede passeret</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>ugedage er kun til en ugentlig alarm</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>en ugentlig alarm skal have --weekdays, fx mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>lyden &quot;%1&quot; er en mappe</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>lyden &quot;%1&quot; er ikke en fil</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>ringer</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>TIL</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>NÆSTE ALARM</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAVN</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>navn</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tid</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>ugedage</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>næste alarm</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>besked</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>lyd</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>kommando</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>programmet, der kører for &quot;%1&quot;, svarede ikke</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Åbn alarmlisten med det samme, ikke kun ikonet.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: alarmens navn.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (standard), weekly, monthly eller yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tid</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: hvornår den ringer, i ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 eller med en forskydning, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>varighed</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: en nedtælling, der ringer efter så lang tid: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dage</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: dagene for en ugentlig alarm: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: beskeden i dens alarmvindue.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: lydfilen, den afspiller.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>kommandolinje</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: kommandolinjen, den kører.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Prøv &quot;dorvell --help&quot;.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ukendt kommando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 tager ingen argumenter</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 tager id&apos;et på en alarm</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze tager id&apos;et på en alarm og et antal minutter</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Kommandoer til scripts, udført af programmet, der kører for indstillingsfilen, eller på selve filen, når intet kører:
+  add [--name ...] (--time TIME | --in DURATION)  udskriver den nye alarms id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (en alarm, der ringer)
+Afslutningsstatus: 0 udført, 1 mislykkedes, 2 forkert brug, 3 ingen sådan alarm.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Gem alarmerne i denne fil i stedet for dorvell.ini i arbejdsmappen.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: svar i JSON (se manualsiden).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: alarmen starter slået fra.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>En kommando til alarmerne (se ovenfor); uden kommando startes vækkeuret.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings skal have navnet på en fil</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 er en indstilling til en kommando som add eller list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>forespørgslen er ikke en kommando af den rette form</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Startes det igen for samme mappe, åbner det listen i det program, der allerede 
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>kan ikke forhindre et andet program i at bruge denne indstillingsfil: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>programmet, der kører for &quot;%1&quot;, svarede ikke på kommandoen</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>die Wecker konnten nicht in die Einstellungsdatei geschrieben werden</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 braucht die ID eines Weckers</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 nimmt keine ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze braucht eine Anzahl Minuten von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 nimmt keine Weckerfelder</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Kein Wecker wird klingeln.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>kein Wecker hat die ID „%1“</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>der Wecker „%1“ klingelt nicht</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 muss Text sein</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays muss Text sein, etwa „mon,wed,fri“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>„%1“ ist kein Wochentag (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>unbekannte Art „%1“ (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>ein Countdown nimmt --in und kein --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>„%1“ ist keine Dauer wie 90s, 25m oder 1h30m, länger als null und höchstens 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in gilt nur für einen Countdown</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>ein Wecker der Art %1 braucht --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>„%1“ ist keine Zeit wie 07:30 oder 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 gibt es auf der Uhr dieses Computers nicht: die Uhren überspringen diese Zeit</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 ist schon vorbei</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>Wochentage gibt es nur für einen wöchentlichen Wecker</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>ein wöchentlicher Wecker braucht --weekdays, etwa mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>der Ton „%1“ ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>der Ton „%1“ ist keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>klingelt</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>NÄCHSTER ALARM</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>Wochentage</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>nächster Alarm</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Befehl</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>das Programm, das für „%1“ läuft, hat nicht geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Die Weckerliste sofort öffnen, nicht nur das Symbol.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: der Name des Weckers.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (die Vorgabe), weekly, monthly oder yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: wann er klingelt, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 oder mit Zeitverschiebung, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: ein Countdown, der nach dieser Zeit klingelt: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: die Tage eines wöchentlichen Weckers: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: die Nachricht seines Weckerfensters.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: die Tondatei, die er abspielt.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: die Befehlszeile, die er ausführt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Siehe „dorvell --help“.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 nimmt die ID eines Weckers</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze nimmt die ID eines Weckers und eine Anzahl Minuten</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Befehle für Skripte, ausgeführt vom Programm, das für die Einstellungsdatei läuft, oder an der Datei selbst, wenn keines läuft:
+  add [--name ...] (--time TIME | --in DURATION)  gibt die ID des neuen Weckers aus
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (ein klingelnder Wecker)
+Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf, 3 kein solcher Wecker.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Die Wecker in dieser Datei statt in dorvell.ini im Arbeitsordner halten.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: in JSON antworten (siehe die Handbuchseite).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: der Wecker beginnt ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Ein Befehl für die Wecker (siehe oben); ohne Befehl startet der Wecker.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings braucht den Namen einer Datei</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 ist eine Option eines Befehls wie add oder list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>die Anfrage ist kein Befehl der richtigen Form</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Erneut für denselben Ordner gestartet, öffnet er die Liste des bereits laufend
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>kann nicht auf &quot;%1&quot; lauschen: %2</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>das Programm, das für „%1“ läuft, hat den Befehl nicht beantwortet</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>δεν ήταν δυνατή η εγγραφή των ξυπνητηριών στο αρχείο ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>άγνωστη εντολή «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>η %1 χρειάζεται το αναγνωριστικό ενός ξυπνητηριού</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>η %1 δεν δέχεται αναγνωριστικό</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>η snooze χρειάζεται αριθμό λεπτών από 1 έως %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>η %1 δεν δέχεται πεδία ξυπνητηριού</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Κανένα ξυπνητήρι δεν θα χτυπήσει.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>κανένα ξυπνητήρι δεν έχει το αναγνωριστικό «%1»</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>το ξυπνητήρι «%1» δεν χτυπά</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>το %1 πρέπει να είναι κείμενο</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>το %1 ξεπερνά τους %2 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>το weekdays πρέπει να είναι κείμενο όπως «mon,wed,fri»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>το «%1» δεν είναι ημέρα της εβδομάδας (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>άγνωστο πεδίο «%1»</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>το enabled πρέπει να είναι true ή false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>άγνωστο είδος «%1» (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>η αντίστροφη μέτρηση δέχεται --in και όχι --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>το «%1» δεν είναι διάρκεια όπως 90s, 25m ή 1h30m, μεγαλύτερη από μηδέν και το πολύ 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>το --in είναι μόνο για αντίστροφη μέτρηση</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>ένα ξυπνητήρι είδους %1 χρειάζεται --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>το «%1» δεν είναι ώρα όπως 07:30 ή 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>η ώρα %1 δεν υπάρχει στο ρολόι αυτού του υπολογιστή: το ρολόι την παραλείπει</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>η ώρα %1 έχει περάσει</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>οι ημέρες της εβδομάδας είναι μόνο για εβδομαδιαίο ξυπνητήρι</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>ένα εβδομαδιαίο ξυπνητήρι χρειάζεται --weekdays, για παράδειγμα mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>ο ήχος «%1» είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>ο ήχος «%1» δεν είναι αρχείο</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>χτυπά</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>ποτέ</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ναι</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>όχι</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ΕΝΕΡΓΟ</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ΕΙΔΟΣ</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>ΕΠΟΜΕΝΟ ΧΤΥΠΗΜΑ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ΟΝΟΜΑ</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>αναγνωριστικό</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>όνομα</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>είδος</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>ώρα</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>ημέρες</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>επόμενο χτύπημα</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>μήνυμα</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>ήχος</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>εντολή</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>το πρόγραμμα που εκτελείται για το «%1» δεν απάντησε</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Άνοιγμα της λίστας ξυπνητηριών αμέσως, όχι μόνο του εικονιδίου.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>κείμενο</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: το όνομα του ξυπνητηριού.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>είδος</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (η προεπιλογή), weekly, monthly ή yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>ώρα</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: πότε χτυπά, σε ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 ή με διαφορά ώρας, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>διάρκεια</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: αντίστροφη μέτρηση που χτυπά μετά από τόσο χρόνο: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>ημέρες</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: οι ημέρες ενός εβδομαδιαίου ξυπνητηριού: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: το μήνυμα του παραθύρου του.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>αρχείο</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: το αρχείο ήχου που αναπαράγει.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>γραμμή εντολών</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: η γραμμή εντολών που εκτελεί.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Δοκιμάστε «dorvell --help».</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>άγνωστη εντολή «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>η %1 δεν δέχεται ορίσματα</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>η %1 δέχεται το αναγνωριστικό ενός ξυπνητηριού</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>η snooze δέχεται το αναγνωριστικό ενός ξυπνητηριού και έναν αριθμό λεπτών</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Εντολές για σενάρια, που τις εκτελεί το πρόγραμμα που τρέχει για το αρχείο ρυθμίσεων, ή απευθείας στο αρχείο όταν δεν τρέχει κανένα:
+  add [--name ...] (--time TIME | --in DURATION)  τυπώνει το αναγνωριστικό του νέου ξυπνητηριού
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (ένα ξυπνητήρι που χτυπά)
+Κωδικός εξόδου: 0 έγινε, 1 απέτυχε, 2 λάθος χρήση, 3 δεν υπάρχει τέτοιο ξυπνητήρι.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Διατήρηση των ξυπνητηριών σε αυτό το αρχείο αντί για το dorvell.ini στον φάκελο εργασίας.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: απάντηση σε JSON (δείτε τη σελίδα εγχειριδίου).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: το ξυπνητήρι ξεκινά απενεργοποιημένο.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Μια εντολή για τα ξυπνητήρια (δείτε παραπάνω)· χωρίς εντολή ξεκινά το ξυπνητήρι.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>το --settings χρειάζεται το όνομα ενός αρχείου</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>το --%1 είναι επιλογή μιας εντολής όπως add ή list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>το αίτημα δεν είναι εντολή της σωστής μορφής</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>δεν είναι δυνατή η προστασία αυτού του αρχείου ρυθμίσεων από δεύτερο πρόγραμμα: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>το πρόγραμμα που εκτελείται για το «%1» δεν απάντησε στην εντολή</translation>
     </message>
 </context>
 <context>

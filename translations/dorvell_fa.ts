@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>هشدارها در پروندهٔ تنظیمات نوشته نشدند</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>فرمان ناشناختهٔ «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 به شناسهٔ یک هشدار نیاز دارد</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 شناسه نمی‌گیرد</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze به تعداد دقیقه‌ای از 1 تا %1 نیاز دارد</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 فیلد هشدار نمی‌گیرد</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>هیچ هشداری زنگ نخواهد زد.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>هیچ هشداری شناسهٔ «%1» را ندارد</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>هشدار «%1» در حال زنگ نیست</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 باید متن باشد</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 بلندتر از %2 نویسه است</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays باید متنی مانند «mon,wed,fri» باشد</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>«%1» روز هفته نیست (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>فیلد ناشناختهٔ «%1»</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled باید true یا false باشد</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>نوع ناشناختهٔ «%1» (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>شمارش معکوس --in می‌گیرد و نه --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>«%1» مدتی مانند 90s، 25m یا 1h30m، بیشتر از صفر و حداکثر 9999h نیست</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in فقط برای شمارش معکوس است</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>هشدار از نوع %1 به --time نیاز دارد</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>«%1» زمانی مانند 07:30 یا 2027-01-05T07:30 نیست</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 در ساعت این رایانه وجود ندارد: ساعت از روی آن می‌پرد</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 گذشته است</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>روزهای هفته فقط برای هشدار هفتگی است</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>هشدار هفتگی به --weekdays نیاز دارد، مانند mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>صدای «%1» یک پوشه است</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>صدای «%1» پرونده نیست</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>در حال زنگ</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>خیر</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>شناسه</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>فعال</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>اجرای بعدی</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>شناسه</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>روزهای هفته</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>فعال</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>اجرای بعدی</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>پیام</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>صدا</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>فرمان</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>برنامه‌ای که برای «%1» در حال اجراست پاسخی نداد</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>فهرست هشدارها را بی‌درنگ باز کن، نه فقط نماد سینی را.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>متن</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: نام هشدار.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once، countdown، minutely، hourly، daily (پیش‌فرض)، weekly، monthly یا yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: زمان زنگ، در قالب ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 یا با اختلاف ساعت، 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>مدت</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: شمارش معکوسی که پس از این مدت زنگ می‌زند: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>روزها</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: روزهای یک هشدار هفتگی: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: پیام پنجرهٔ زنگ آن.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>پرونده</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: پروندهٔ صدایی که پخش می‌کند.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>خط فرمان</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: خط فرمانی که اجرا می‌کند.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>«dorvell --help» را امتحان کنید.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>فرمان ناشناختهٔ «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 آرگومان نمی‌گیرد</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 شناسهٔ یک هشدار را می‌گیرد</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze شناسهٔ یک هشدار و تعداد دقیقه‌ها را می‌گیرد</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>فرمان‌هایی برای اسکریپت‌ها که برنامهٔ در حال اجرا برای پروندهٔ تنظیمات انجامشان می‌دهد، یا اگر برنامه‌ای در حال اجرا نباشد، روی خود پرونده کار می‌کنند:
+  add [--name ...] (--time TIME | --in DURATION)  شناسهٔ هشدار تازه را چاپ می‌کند
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (هشداری که زنگ می‌زند)
+وضعیت خروج: 0 انجام شد، 1 ناموفق، 2 خطای کاربرد، 3 چنین هشداری نیست.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>هشدارها را به جای dorvell.ini در پوشهٔ کاری، در این پرونده نگه دار.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list، show، next: پاسخ به صورت JSON (صفحهٔ راهنما را ببینید).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: هشدار خاموش آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>فرمانی برای هشدارها (بالا را ببینید)؛ بدون فرمان، ساعت هشدار آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings به نام یک پرونده نیاز دارد</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 گزینهٔ فرمانی مانند add یا list است</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>درخواست فرمانی با شکل درست نیست</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>نمی‌توان از اجرای برنامهٔ دوم روی این پروندهٔ تنظیمات جلوگیری کرد: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>برنامه‌ای که برای «%1» در حال اجراست به فرمان پاسخ نداد</translation>
     </message>
 </context>
 <context>

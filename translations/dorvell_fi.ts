@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>herätyksiä ei voitu kirjoittaa asetustiedostoon</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>tuntematon komento ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 tarvitsee herätyksen tunnisteen</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 ei ota tunnistetta</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze tarvitsee minuuttimäärän väliltä 1–%1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 ei ota herätyksen kenttiä</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Mikään herätys ei soi.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>millään herätyksellä ei ole tunnistetta ”%1”</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>herätys ”%1” ei soi</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 on oltava tekstiä</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 on pidempi kuin %2 merkkiä</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays on oltava tekstiä, kuten ”mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>”%1” ei ole viikonpäivä (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>tuntematon kenttä ”%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled on oltava true tai false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>tuntematon laji ”%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>ajastin ottaa --in eikä --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>”%1” ei ole kesto, kuten 90s, 25m tai 1h30m, pidempi kuin nolla ja enintään 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in on vain ajastimelle</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>lajin %1 herätys tarvitsee --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>”%1” ei ole aika, kuten 07:30 tai 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>aikaa %1 ei ole tämän tietokoneen kellossa: kello hyppää sen yli</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 on jo mennyt</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>viikonpäivät ovat vain viikoittaiselle herätykselle</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>viikoittainen herätys tarvitsee --weekdays, esimerkiksi mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>ääni ”%1” on kansio</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>ääni ”%1” ei ole tiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>soi</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>ei koskaan</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ei</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>TUNNISTE</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>LAJI</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>SEURAAVA HERÄTYS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NIMI</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>tunniste</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nimi</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>laji</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>aika</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>viikonpäivät</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>seuraava herätys</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>viesti</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>ääni</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>komento</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>tiedostolle ”%1” käynnissä oleva ohjelma ei vastannut</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Avaa herätysluettelo heti, ei vain ilmoitusalueen kuvaketta.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>teksti</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: herätyksen nimi.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>laji</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (oletus), weekly, monthly tai yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>aika</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: milloin se soi, ISO 8601 -muodossa: 07:30, 07:30:15, 2027-01-05T07:30 tai aikaerolla, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>kesto</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: ajastin, joka soi näin pitkän ajan jälkeen: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>päivät</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: viikoittaisen herätyksen päivät: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: sen herätysikkunan viesti.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>tiedosto</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: äänitiedosto, jonka se soittaa.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>komentorivi</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: komentorivi, jonka se suorittaa.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Kokeile ”dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>tuntematon komento ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 ei ota argumentteja</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 ottaa herätyksen tunnisteen</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze ottaa herätyksen tunnisteen ja minuuttimäärän</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Komennot skripteille; ne suorittaa asetustiedostolle käynnissä oleva ohjelma, tai ne tehdään suoraan tiedostoon, kun mitään ei ole käynnissä:
+  add [--name ...] (--time TIME | --in DURATION)  tulostaa uuden herätyksen tunnisteen
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (soiva herätys)
+Paluuarvo: 0 tehty, 1 epäonnistui, 2 käyttövirhe, 3 herätystä ei ole.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Pidä herätykset tässä tiedostossa eikä työkansion dorvell.ini-tiedostossa.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: vastaa JSON-muodossa (katso man-sivu).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: herätys on aluksi pois päältä.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Komento herätyksille (katso yllä); ilman komentoa herätyskello käynnistyy.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings tarvitsee tiedoston nimen</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 on komennon, kuten add tai list, valitsin</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>pyyntö ei ole oikean muotoinen komento</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Kun se käynnistetään uudelleen samalle kansiolle, se avaa jo käynnissä olev
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>toista ohjelmaa ei voi estää käyttämästä tätä asetustiedostoa: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>tiedostolle ”%1” käynnissä oleva ohjelma ei vastannut komentoon</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>les alarmes n’ont pas pu être écrites dans le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 demande l’identifiant d’une alarme</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 ne prend pas d’identifiant</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze demande un nombre de minutes de 1 à %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 ne prend pas de champs d’alarme</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Aucune alarme ne sonnera.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>aucune alarme n’a l’identifiant « %1 »</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>l’alarme « %1 » ne sonne pas</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 doit être du texte</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays doit être du texte comme « mon,wed,fri »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>« %1 » n’est pas un jour de la semaine (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>champ inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>type inconnu « %1 » (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>un compte à rebours prend --in et pas --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>« %1 » n’est pas une durée comme 90s, 25m ou 1h30m, plus longue que zéro et d’au plus 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in ne sert qu’à un compte à rebours</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>une alarme de type %1 demande --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>« %1 » n’est pas une heure comme 07:30 ou 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 n’existe pas sur l’horloge de cet ordinateur : l’heure saute ce moment</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 est déjà passé</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>les jours de la semaine ne valent que pour une alarme hebdomadaire</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>une alarme hebdomadaire demande --weekdays, par exemple mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>le son « %1 » est un dossier</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>le son « %1 » n’est pas un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>sonne</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVE</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>PROCHAINE ALARME</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>identifiant</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>prochaine alarme</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>commande</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>le programme lancé pour « %1 » n’a pas répondu</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Ouvrir tout de suite la liste des alarmes, pas seulement l&apos;icône.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add : le nom de l’alarme.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add : once, countdown, minutely, hourly, daily (par défaut), weekly, monthly ou yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add : quand elle sonne, en ISO 8601 : 07:30, 07:30:15, 2027-01-05T07:30 ou avec un décalage, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add : un compte à rebours qui sonne au bout de ce temps : 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add : les jours d’une alarme hebdomadaire : mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add : le message de sa fenêtre d’alarme.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add : le fichier son qu’elle joue.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>ligne de commande</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add : la ligne de commande qu’elle exécute.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Essayez « dorvell --help ».</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 ne prend pas d’arguments</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 prend l’identifiant d’une alarme</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze prend l’identifiant d’une alarme et un nombre de minutes</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Commandes pour les scripts, exécutées par le programme lancé pour le fichier de réglages, ou sur le fichier lui-même si aucun n’est lancé :
+  add [--name ...] (--time TIME | --in DURATION)  affiche l’identifiant de la nouvelle alarme
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (une alarme qui sonne)
+Code de sortie : 0 fait, 1 échec, 2 erreur d’utilisation, 3 alarme inexistante.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Garder les alarmes dans ce fichier au lieu de dorvell.ini dans le dossier de travail.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next : répondre en JSON (voir la page de manuel).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add : l’alarme commence désactivée.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Une commande pour les alarmes (voir plus haut) ; sans commande, le réveil démarre.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings demande le nom d’un fichier</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 est une option d’une commande comme add ou list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>la requête n’est pas une commande de la bonne forme</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Lancé une nouvelle fois pour le même dossier, il ouvre la liste du programme d
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>impossible d&apos;écouter sur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>le programme lancé pour « %1 » n’a pas répondu à la commande</translation>
     </message>
 </context>
 <context>

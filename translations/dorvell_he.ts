@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>לא ניתן היה לכתוב את ההתראות לקובץ ההגדרות</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>פקודה לא ידועה „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 צריכה מזהה של התראה</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 לא מקבלת מזהה</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze צריכה מספר דקות מ־1 עד %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 לא מקבלת שדות של התראה</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>אף התראה לא תצלצל.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>אין התראה עם המזהה „%1”</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>ההתראה „%1” לא מצלצלת</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 חייב להיות טקסט</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ארוך מ־%2 תווים</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays חייב להיות טקסט כמו „mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>„%1” אינו יום בשבוע (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>שדה לא ידוע „%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled חייב להיות true או false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>סוג לא ידוע „%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>ספירה לאחור מקבלת --in ולא --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>„%1” אינו משך כמו 90s, 25m או 1h30m, ארוך מאפס ולכל היותר 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in מיועד לספירה לאחור בלבד</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>התראה מסוג %1 צריכה --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>„%1” אינה שעה כמו 07:30 או 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 לא קיימת בשעון של המחשב הזה: השעון מדלג עליה</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 כבר עבר</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>ימים בשבוע מיועדים להתראה שבועית בלבד</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>התראה שבועית צריכה --weekdays, למשל mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>הצליל „%1” הוא תיקייה</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>הצליל „%1” אינו קובץ</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>מצלצלת</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>אף פעם</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>מזהה</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>ההתראה הבאה</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>מזהה</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>שעה</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>ימים בשבוע</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>ההתראה הבאה</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>הודעה</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>צליל</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>פקודה</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>התוכנית שפועלת עבור „%1” לא ענתה</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>לפתוח מיד את רשימת ההתראות, לא רק את הסמל במגש.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: שם ההתראה.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (ברירת המחדל), weekly, monthly או yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>שעה</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: מתי היא מצלצלת, ב־ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 או עם הפרש שעות, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>משך</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: ספירה לאחור שמצלצלת אחרי זמן כזה: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>ימים</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: הימים של התראה שבועית: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: ההודעה בחלון הצלצול שלה.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: קובץ הצליל שהיא משמיעה.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>שורת פקודה</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: שורת הפקודה שהיא מריצה.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>נסו „dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>פקודה לא ידועה „%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 לא מקבלת ארגומנטים</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 מקבלת מזהה של התראה</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze מקבלת מזהה של התראה ומספר דקות</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>פקודות לסקריפטים, שהתוכנית שפועלת עבור קובץ ההגדרות מבצעת, או שפועלות על הקובץ עצמו כשאף תוכנית לא פועלת:
+  add [--name ...] (--time TIME | --in DURATION)  מדפיסה את המזהה של ההתראה החדשה
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (התראה שמצלצלת)
+קוד יציאה: 0 בוצע, 1 נכשל, 2 שימוש שגוי, 3 אין התראה כזו.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>לשמור את ההתראות בקובץ הזה במקום ב־dorvell.ini שבתיקיית העבודה.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: תשובה ב־JSON (ראו את דף העזרה).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: ההתראה מתחילה כבויה.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>פקודה להתראות (ראו למעלה); בלי פקודה השעון המעורר מופעל.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings צריך שם של קובץ</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 היא אפשרות של פקודה כמו add או list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>הבקשה אינה פקודה בצורה הנכונה</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>לא ניתן למנוע מתוכנית שנייה להשתמש בקובץ ההגדרות הזה: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>התוכנית שפועלת עבור „%1” לא ענתה לפקודה</translation>
     </message>
 </context>
 <context>

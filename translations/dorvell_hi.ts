@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>अलार्म सेटिंग्स फ़ाइल में नहीं लिखे जा सके</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>अज्ञात कमांड “%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 को किसी अलार्म की ID चाहिए</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 कोई ID नहीं लेता</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze को 1 से %1 तक मिनटों की संख्या चाहिए</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 अलार्म के फ़ील्ड नहीं लेता</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>कोई अलार्म नहीं बजेगा।</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>किसी अलार्म की ID “%1” नहीं है</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>अलार्म “%1” नहीं बज रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 पाठ होना चाहिए</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 %2 वर्णों से लंबा है</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays “mon,wed,fri” जैसा पाठ होना चाहिए</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>“%1” सप्ताह का दिन नहीं है (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>अज्ञात फ़ील्ड “%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled true या false होना चाहिए</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>अज्ञात प्रकार “%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>उलटी गिनती --in लेती है, --time नहीं</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>“%1” 90s, 25m या 1h30m जैसी अवधि नहीं है, जो शून्य से अधिक और अधिकतम 9999h हो</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in केवल उलटी गिनती के लिए है</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>%1 प्रकार के अलार्म को --time चाहिए</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>“%1” 07:30 या 2027-01-05T07:30 जैसा समय नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 इस कंप्यूटर की घड़ी पर मौजूद नहीं है: घड़ी इसे छोड़ देती है</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 बीत चुका है</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>सप्ताह के दिन केवल साप्ताहिक अलार्म के लिए हैं</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>साप्ताहिक अलार्म को --weekdays चाहिए, जैसे mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>ध्वनि “%1” एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>ध्वनि “%1” फ़ाइल नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>बज रहा है</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>कभी नहीं</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>अगला अलार्म</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>सप्ताह के दिन</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>अगला अलार्म</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>ध्वनि</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>कमांड</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>“%1” के लिए चल रहे प्रोग्राम ने कोई उत्तर नहीं दिया</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>अलार्म सूची तुरंत खोलें, केवल आइकन नहीं।</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>पाठ</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: अलार्म का नाम।</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (डिफ़ॉल्ट), weekly, monthly या yearly।</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: यह कब बजता है, ISO 8601 में: 07:30, 07:30:15, 2027-01-05T07:30 या ऑफ़सेट के साथ, 2027-01-05T07:30+01:00।</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: उलटी गिनती जो इतने समय बाद बजती है: 90s, 25m, 1h30m।</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>दिन</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: साप्ताहिक अलार्म के दिन: mon,tue,wed,thu,fri,sat,sun।</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: इसकी अलार्म विंडो का संदेश।</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: वह ध्वनि फ़ाइल जो यह बजाता है।</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>कमांड लाइन</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: वह कमांड लाइन जो यह चलाता है।</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>“dorvell --help” आज़माएँ।</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>अज्ञात कमांड “%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 कोई आर्ग्युमेंट नहीं लेता</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 किसी अलार्म की ID लेता है</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze किसी अलार्म की ID और मिनटों की संख्या लेता है</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>स्क्रिप्ट के लिए कमांड, जिन्हें सेटिंग्स फ़ाइल के लिए चल रहा प्रोग्राम पूरा करता है, या कोई न चलने पर सीधे फ़ाइल पर चलते हैं:
+  add [--name ...] (--time TIME | --in DURATION)  नए अलार्म की ID छापता है
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (बज रहा अलार्म)
+निकास स्थिति: 0 पूरा, 1 विफल, 2 उपयोग त्रुटि, 3 ऐसा कोई अलार्म नहीं।</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>अलार्म कार्य फ़ोल्डर की dorvell.ini के बजाय इस फ़ाइल में रखें।</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: JSON में उत्तर दें (मैनुअल पेज देखें)।</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: अलार्म बंद स्थिति में शुरू होता है।</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>अलार्मों के लिए एक कमांड (ऊपर देखें); कोई कमांड न हो तो अलार्म घड़ी शुरू होती है।</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings को किसी फ़ाइल का नाम चाहिए</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 add या list जैसे किसी कमांड का विकल्प है</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>अनुरोध सही रूप का कमांड नहीं है</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>इस सेटिंग्स फ़ाइल पर दूसरे प्रोग्राम को रोका नहीं जा सकता: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>“%1” के लिए चल रहे प्रोग्राम ने कमांड का उत्तर नहीं दिया</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>az ébresztőket nem sikerült a beállításfájlba írni</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ismeretlen parancs: „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>a(z) %1 parancsnak egy ébresztő azonosítója kell</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>a(z) %1 parancs nem kap azonosítót</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>a snooze parancsnak 1 és %1 közötti percszám kell</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>a(z) %1 parancs nem kap ébresztőmezőket</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Egy ébresztő sem fog szólni.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>egy ébresztőnek sincs „%1” azonosítója</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>a(z) „%1” ébresztő nem szól</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>a(z) %1 mezőnek szövegnek kell lennie</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>a(z) %1 hosszabb %2 karakternél</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>a weekdays mezőnek szövegnek kell lennie, például „mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>a(z) „%1” nem a hét napja (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>ismeretlen mező: „%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>az enabled értéke true vagy false lehet</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>ismeretlen fajta: „%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>a visszaszámlálás --in értéket kap, --time értéket nem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>a(z) „%1” nem időtartam, mint a 90s, 25m vagy 1h30m, nullánál hosszabb és legfeljebb 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>a --in csak visszaszámláláshoz való</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>a(z) %1 fajtájú ébresztőnek --time kell</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>a(z) „%1” nem időpont, mint a 07:30 vagy a 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 nem létezik a számítógép óráján: az óra átugorja</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 már elmúlt</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>a hét napjai csak heti ébresztőhöz valók</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>a heti ébresztőnek --weekdays kell, például mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>a(z) „%1” hang egy mappa</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>a(z) „%1” hang nem fájl</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>szól</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>soha</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>igen</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nem</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>AZONOSÍTÓ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>BE</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>FAJTA</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>KÖVETKEZŐ ÉBRESZTÉS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NÉV</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>azonosító</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>név</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>fajta</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>idő</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>napok</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>bekapcsolva</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>következő ébresztés</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>üzenet</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>hang</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>parancs</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>a(z) „%1” fájlhoz futó program nem válaszolt</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Az ébresztők listájának azonnali megnyitása, nem csak a tálcaikoné.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>szöveg</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: az ébresztő neve.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>fajta</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (az alapértelmezés), weekly, monthly vagy yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>idő</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: mikor szól, ISO 8601 szerint: 07:30, 07:30:15, 2027-01-05T07:30 vagy eltolással, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>időtartam</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: visszaszámlálás, amely ennyi idő után szól: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>napok</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: a heti ébresztő napjai: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: az ébresztőablakának üzenete.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fájl</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: a lejátszott hangfájl.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>parancssor</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: a futtatott parancssor.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Próbálja: „dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ismeretlen parancs: „%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>a(z) %1 parancs nem kap argumentumot</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>a(z) %1 parancs egy ébresztő azonosítóját kapja</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>a snooze parancs egy ébresztő azonosítóját és egy percszámot kap</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Parancsok szkripteknek; a beállításfájlhoz futó program hajtja végre őket, vagy magán a fájlon futnak, ha egy program sem fut:
+  add [--name ...] (--time TIME | --in DURATION)  kiírja az új ébresztő azonosítóját
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (szóló ébresztő)
+Kilépési kód: 0 kész, 1 sikertelen, 2 hibás használat, 3 nincs ilyen ébresztő.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Az ébresztők ebben a fájlban legyenek a munkamappa dorvell.ini fájlja helyett.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: válasz JSON-ban (lásd a kézikönyvoldalt).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: az ébresztő kikapcsolva indul.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Parancs az ébresztőknek (lásd fent); parancs nélkül az ébresztőóra indul el.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>a --settings egy fájl nevét kéri</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>a --%1 egy parancs, például az add vagy a list kapcsolója</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>a kérés nem megfelelő alakú parancs</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Ha ugyanarra a mappára újra elindítják, egy második példány indítása he
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>nem akadályozható meg, hogy egy második program is használja ezt a beállításfájlt: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>a(z) „%1” fájlhoz futó program nem válaszolt a parancsra</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>アラームを設定ファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 にはアラームの ID が必要です</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 は ID を取りません</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze には 1 から %1 までの分数が必要です</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 はアラームの項目を取りません</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>鳴るアラームはありません。</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>ID が「%1」のアラームはありません</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>アラーム「%1」は鳴っていません</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 はテキストでなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays は「mon,wed,fri」のようなテキストでなければなりません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>「%1」は曜日ではありません（mon, tue, wed, thu, fri, sat, sun）</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>不明な項目「%1」</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled は true か false でなければなりません</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>不明な種類「%1」（once, countdown, minutely, hourly, daily, weekly, monthly, yearly）</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>カウントダウンは --in を取り、--time は取りません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>「%1」は 90s、25m、1h30m のような、0 より長く最大 9999h の時間ではありません</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in はカウントダウン専用です</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>種類 %1 のアラームには --time が必要です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>「%1」は 07:30 や 2027-01-05T07:30 のような時刻ではありません</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 はこのコンピューターの時計にありません：時計がこの時刻を飛ばします</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 は過ぎています</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>曜日は毎週のアラーム専用です</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>毎週のアラームには mon,wed,fri のような --weekdays が必要です</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>サウンド「%1」はフォルダーです</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>サウンド「%1」はファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>鳴動中</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>次回</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>次回</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>コマンド</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>「%1」用に実行中のプログラムから応答がありませんでした</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>トレイアイコンだけでなく、アラーム一覧もすぐに開きます。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: アラームの名前。</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once、countdown、minutely、hourly、daily（既定）、weekly、monthly、yearly のいずれか。</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: 鳴る時刻。ISO 8601 で 07:30, 07:30:15, 2027-01-05T07:30、またはオフセット付きで 2027-01-05T07:30+01:00。</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: この時間の後に鳴るカウントダウン：90s, 25m, 1h30m。</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: 毎週のアラームの曜日：mon,tue,wed,thu,fri,sat,sun。</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: アラームウィンドウのメッセージ。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: 再生するサウンドファイル。</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>コマンドライン</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: 実行するコマンドライン。</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>「dorvell --help」を試してください。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 は引数を取りません</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 はアラームの ID を取ります</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze はアラームの ID と分数を取ります</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>スクリプト用のコマンド。設定ファイル用に実行中のプログラムが実行し、実行中のものがなければファイルを直接扱います：
+  add [--name ...] (--time TIME | --in DURATION)  新しいアラームの ID を表示
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (鳴っているアラーム)
+終了ステータス：0 完了、1 失敗、2 使い方の誤り、3 該当するアラームなし。</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>作業フォルダーの dorvell.ini ではなく、このファイルにアラームを保存します。</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list、show、next：JSON で応答します（マニュアルページを参照）。</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add：アラームをオフの状態で作成します。</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>アラームに対するコマンド（上記参照）。コマンドなしではアラーム時計を起動します。</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 は add や list などのコマンドのオプションです</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>リクエストが正しい形のコマンドではありません</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>この設定ファイルで 2 つ目のプログラムが動くのを防げません：%1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>「%1」用に実行中のプログラムがコマンドに応答しませんでした</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>알람을 설정 파일에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>알 수 없는 명령 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1에는 알람의 ID가 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1은(는) ID를 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze에는 1부터 %1까지의 분 수가 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1은(는) 알람 필드를 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>울릴 알람이 없습니다.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>ID가 &quot;%1&quot;인 알람이 없습니다</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>알람 &quot;%1&quot;이(가) 울리고 있지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1은(는) 텍스트여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1이(가) %2자보다 깁니다</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays는 &quot;mon,wed,fri&quot; 같은 텍스트여야 합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>&quot;%1&quot;은(는) 요일이 아닙니다(mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>알 수 없는 필드 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled는 true 또는 false여야 합니다</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>알 수 없는 유형 &quot;%1&quot;(once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>카운트다운은 --in을 받으며 --time은 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>&quot;%1&quot;은(는) 90s, 25m, 1h30m 같은, 0보다 길고 최대 9999h인 기간이 아닙니다</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in은 카운트다운에만 씁니다</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>%1 유형의 알람에는 --time이 필요합니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>&quot;%1&quot;은(는) 07:30 또는 2027-01-05T07:30 같은 시각이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1은(는) 이 컴퓨터의 시계에 없습니다: 시계가 이 시각을 건너뜁니다</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1은(는) 이미 지났습니다</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>요일은 매주 알람에만 씁니다</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>매주 알람에는 mon,wed,fri 같은 --weekdays가 필요합니다</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>소리 &quot;%1&quot;은(는) 폴더입니다</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>소리 &quot;%1&quot;은(는) 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>울리는 중</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>다음 실행</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>다음 실행</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>명령</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>&quot;%1&quot;에 대해 실행 중인 프로그램이 응답하지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>트레이 아이콘만이 아니라 알람 목록도 바로 엽니다.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: 알람의 이름.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily(기본값), weekly, monthly 또는 yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: 울리는 시각, ISO 8601 형식: 07:30, 07:30:15, 2027-01-05T07:30 또는 오프셋과 함께 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: 이만큼 지난 뒤 울리는 카운트다운: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: 매주 알람의 요일: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: 알람 창의 메시지.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: 재생할 소리 파일.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>명령줄</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: 실행할 명령줄.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>&quot;dorvell --help&quot;를 실행해 보십시오.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>알 수 없는 명령 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1은(는) 인수를 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1은(는) 알람의 ID를 받습니다</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze는 알람의 ID와 분 수를 받습니다</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>스크립트용 명령. 설정 파일에 대해 실행 중인 프로그램이 수행하며, 실행 중인 것이 없으면 파일에서 직접 수행합니다:
+  add [--name ...] (--time TIME | --in DURATION)  새 알람의 ID를 출력합니다
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (울리는 알람)
+종료 상태: 0 완료, 1 실패, 2 사용법 오류, 3 그런 알람 없음.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>작업 폴더의 dorvell.ini 대신 이 파일에 알람을 보관합니다.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: JSON으로 응답합니다(매뉴얼 페이지 참조).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: 알람이 꺼진 상태로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>알람에 대한 명령(위 참조). 명령이 없으면 알람 시계를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings에는 파일 이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1은(는) add나 list 같은 명령의 옵션입니다</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>요청이 올바른 형태의 명령이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>이 설정 파일에서 두 번째 프로그램이 실행되는 것을 막을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>&quot;%1&quot;에 대해 실행 중인 프로그램이 명령에 응답하지 않았습니다</translation>
     </message>
 </context>
 <context>

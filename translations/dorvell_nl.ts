@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>de wekkers konden niet naar het instellingenbestand worden geschreven</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>onbekende opdracht ‘%1’</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 heeft de ID van een wekker nodig</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 neemt geen ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze heeft een aantal minuten van 1 tot %1 nodig</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 neemt geen wekkervelden</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Er gaat geen wekker af.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>geen wekker heeft de ID ‘%1’</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>de wekker ‘%1’ gaat niet af</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 moet tekst zijn</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 is langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays moet tekst zijn zoals ‘mon,wed,fri’</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>‘%1’ is geen weekdag (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>onbekend veld ‘%1’</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>onbekend soort ‘%1’ (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>een aftelling neemt --in en geen --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>‘%1’ is geen duur zoals 90s, 25m of 1h30m, langer dan nul en hoogstens 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in is alleen voor een aftelling</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>een wekker van de soort %1 heeft --time nodig</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>‘%1’ is geen tijd zoals 07:30 of 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 bestaat niet op de klok van deze computer: de klok slaat die tijd over</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 is al voorbij</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>weekdagen zijn alleen voor een wekelijkse wekker</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>een wekelijkse wekker heeft --weekdays nodig, zoals mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>het geluid ‘%1’ is een map</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>het geluid ‘%1’ is geen bestand</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>gaat af</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>SOORT</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>VOLGENDE KEER</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>soort</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tijd</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>weekdagen</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>volgende keer</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>bericht</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>geluid</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>opdracht</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>het programma dat voor ‘%1’ draait, gaf geen antwoord</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>De wekkerlijst meteen openen, niet alleen het pictogram.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: de naam van de wekker.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>soort</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (de standaard), weekly, monthly of yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tijd</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: wanneer hij afgaat, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 of met een verschuiving, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>duur</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: een aftelling die na deze tijd afgaat: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dagen</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: de dagen van een wekelijkse wekker: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: het bericht van zijn wekkervenster.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: het geluidsbestand dat hij afspeelt.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>opdrachtregel</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: de opdrachtregel die hij uitvoert.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Probeer ‘dorvell --help’.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>onbekende opdracht ‘%1’</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 neemt geen argumenten</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 neemt de ID van een wekker</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze neemt de ID van een wekker en een aantal minuten</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Opdrachten voor scripts, uitgevoerd door het programma dat voor het instellingenbestand draait, of op het bestand zelf als er geen draait:
+  add [--name ...] (--time TIME | --in DURATION)  toont de ID van de nieuwe wekker
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (een wekker die afgaat)
+Afsluitstatus: 0 gedaan, 1 mislukt, 2 verkeerd gebruik, 3 geen zulke wekker.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>De wekkers in dit bestand bewaren in plaats van in dorvell.ini in de werkmap.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: in JSON antwoorden (zie de handleidingpagina).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: de wekker begint uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Een opdracht voor de wekkers (zie boven); zonder opdracht start de wekker.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings heeft de naam van een bestand nodig</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 is een optie van een opdracht zoals add of list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>het verzoek is geen opdracht van de juiste vorm</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Opnieuw gestart voor dezelfde map opent hij de lijst van het programma dat al dr
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>kan niet luisteren op &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>het programma dat voor ‘%1’ draait, beantwoordde de opdracht niet</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>não foi possível gravar os alarmes no arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 precisa do ID de um alarme</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 não aceita ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze precisa de um número de minutos de 1 a %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 não aceita campos de alarme</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Nenhum alarme vai tocar.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>nenhum alarme tem o ID “%1”</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>o alarme “%1” não está tocando</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 deve ser texto</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays deve ser texto como “mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>“%1” não é um dia da semana (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled deve ser true ou false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>tipo desconhecido “%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>uma contagem regressiva aceita --in e não --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>“%1” não é uma duração como 90s, 25m ou 1h30m, maior que zero e de no máximo 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in é só para uma contagem regressiva</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>um alarme do tipo %1 precisa de --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>“%1” não é um horário como 07:30 ou 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 não existe no relógio deste computador: o relógio pula esse horário</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 já passou</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>dias da semana são só para um alarme semanal</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>um alarme semanal precisa de --weekdays, por exemplo mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>o som “%1” é uma pasta</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>o som “%1” não é um arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>tocando</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ATIVO</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>PRÓXIMO ALARME</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>horário</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>dias da semana</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>ativo</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>próximo alarme</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>mensagem</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>som</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>comando</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>o programa rodando para “%1” não respondeu</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Abrir a lista de alarmes imediatamente, não só o ícone.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: o nome do alarme.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (o padrão), weekly, monthly ou yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>horário</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: quando ele toca, em ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 ou com um deslocamento, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>duração</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: uma contagem regressiva que toca depois desse tempo: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: os dias de um alarme semanal: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: a mensagem da janela do alarme.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: o arquivo de som que ele toca.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>linha de comando</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: a linha de comando que ele executa.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Tente “dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 não aceita argumentos</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 aceita o ID de um alarme</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze aceita o ID de um alarme e um número de minutos</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Comandos para scripts, executados pelo programa rodando para o arquivo de configurações, ou no próprio arquivo quando nenhum está rodando:
+  add [--name ...] (--time TIME | --in DURATION)  mostra o ID do novo alarme
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (um alarme tocando)
+Código de saída: 0 feito, 1 falhou, 2 erro de uso, 3 alarme inexistente.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Manter os alarmes neste arquivo em vez de dorvell.ini na pasta de trabalho.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: responder em JSON (veja a página de manual).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: o alarme começa desativado.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Um comando para os alarmes (veja acima); sem comando, o despertador é iniciado.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings precisa do nome de um arquivo</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 é uma opção de um comando como add ou list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>a solicitação não é um comando no formato certo</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Iniciado de novo para a mesma pasta, ele abre a lista do programa que já está 
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>não é possível escutar em &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>o programa rodando para “%1” não respondeu ao comando</translation>
     </message>
 </context>
 <context>

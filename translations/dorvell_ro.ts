@@ -348,6 +348,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>alarmele nu au putut fi scrise în fișierul de setări</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comandă necunoscută „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 are nevoie de ID-ul unei alarme</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 nu primește ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze are nevoie de un număr de minute de la 1 la %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 nu primește câmpuri de alarmă</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Nicio alarmă nu va suna.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>nicio alarmă nu are ID-ul „%1”</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>alarma „%1” nu sună</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 trebuie să fie text</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 are mai mult de %2 caractere</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays trebuie să fie text precum „mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>„%1” nu este o zi a săptămânii (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>câmp necunoscut „%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled trebuie să fie true sau false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>tip necunoscut „%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>o numărătoare inversă primește --in și nu --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>„%1” nu este o durată precum 90s, 25m sau 1h30m, mai mare decât zero și de cel mult 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in este doar pentru o numărătoare inversă</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>o alarmă de tipul %1 are nevoie de --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>„%1” nu este o oră precum 07:30 sau 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 nu există pe ceasul acestui calculator: ceasul sare peste această oră</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 a trecut deja</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>zilele săptămânii sunt doar pentru o alarmă săptămânală</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>o alarmă săptămânală are nevoie de --weekdays, de exemplu mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>sunetul „%1” este un dosar</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>sunetul „%1” nu este un fișier</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>sună</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>niciodată</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVĂ</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIP</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>URMĂTOAREA ALARMĂ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NUME</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nume</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tip</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>oră</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>zile</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activă</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>următoarea alarmă</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>mesaj</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>sunet</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>comandă</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -504,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>programul care rulează pentru „%1” nu a răspuns</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -514,6 +714,131 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Deschide imediat lista de alarme, nu doar pictograma.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: numele alarmei.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tip</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (implicit), weekly, monthly sau yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>oră</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: când sună, în ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 sau cu un decalaj, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>durată</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: o numărătoare inversă care sună după acest timp: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>zile</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: zilele unei alarme săptămânale: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: mesajul ferestrei sale de alarmă.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fișier</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: fișierul de sunet pe care îl redă.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>linie de comandă</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: linia de comandă pe care o rulează.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Încercați „dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comandă necunoscută „%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 nu primește argumente</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 primește ID-ul unei alarme</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze primește ID-ul unei alarme și un număr de minute</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Comenzi pentru scripturi, executate de programul care rulează pentru fișierul de setări sau direct pe fișier când nu rulează niciunul:
+  add [--name ...] (--time TIME | --in DURATION)  afișează ID-ul alarmei noi
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (o alarmă care sună)
+Cod de ieșire: 0 gata, 1 eșuat, 2 eroare de utilizare, 3 alarma nu există.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Păstrează alarmele în acest fișier în loc de dorvell.ini din dosarul de lucru.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: răspunde în JSON (vezi pagina de manual).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: alarma pornește dezactivată.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>O comandă pentru alarme (vezi mai sus); fără comandă pornește ceasul deșteptător.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings are nevoie de numele unui fișier</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 este o opțiune a unei comenzi precum add sau list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>cererea nu este o comandă de forma potrivită</translation>
     </message>
 </context>
 <context>
@@ -727,6 +1052,10 @@ Pornit din nou pentru același dosar, deschide lista programului care rulează d
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>nu se poate împiedica un al doilea program să folosească acest fișier de setări: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>programul care rulează pentru „%1” nu a răspuns la comandă</translation>
     </message>
 </context>
 <context>

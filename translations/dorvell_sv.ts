@@ -346,6 +346,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>alarmen kunde inte skrivas till inställningsfilen</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>okänt kommando ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 behöver id:t för ett alarm</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 tar inget id</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze behöver ett antal minuter från 1 till %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 tar inga alarmfält</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Inget alarm kommer att ringa.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>inget alarm har id:t ”%1”</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>alarmet ”%1” ringer inte</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 måste vara text</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 är längre än %2 tecken</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays måste vara text som ”mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>”%1” är ingen veckodag (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>okänt fält ”%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled måste vara true eller false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>okänd typ ”%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>en nedräkning tar --in och inte --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>”%1” är ingen varaktighet som 90s, 25m eller 1h30m, längre än noll och högst 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in gäller bara en nedräkning</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>ett alarm av typen %1 behöver --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>”%1” är ingen tid som 07:30 eller 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 finns inte på den här datorns klocka: klockan hoppar över den</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 har redan passerat</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>veckodagar gäller bara ett veckoalarm</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>ett veckoalarm behöver --weekdays, till exempel mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>ljudet ”%1” är en mapp</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>ljudet ”%1” är ingen fil</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>ringer</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>aldrig</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>PÅ</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TYP</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>NÄSTA ALARM</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAMN</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>namn</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tid</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>veckodagar</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>nästa alarm</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>meddelande</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>ljud</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>kommando</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -502,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>programmet som körs för ”%1” svarade inte</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -512,6 +712,131 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Öppna alarmlistan direkt, inte bara ikonen i systemfältet.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: alarmets namn.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (standard), weekly, monthly eller yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tid</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: när det ringer, i ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 eller med en förskjutning, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>varaktighet</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: en nedräkning som ringer efter så lång tid: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dagar</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: dagarna för ett veckoalarm: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: meddelandet i dess alarmfönster.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: ljudfilen som det spelar upp.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>kommandorad</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: kommandoraden som det kör.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Försök med ”dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>okänt kommando ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 tar inga argument</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 tar id:t för ett alarm</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze tar id:t för ett alarm och ett antal minuter</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Kommandon för skript, utförda av programmet som körs för inställningsfilen, eller på själva filen när inget körs:
+  add [--name ...] (--time TIME | --in DURATION)  skriver ut det nya alarmets id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (ett alarm som ringer)
+Slutstatus: 0 klart, 1 misslyckades, 2 felaktig användning, 3 inget sådant alarm.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Spara alarmen i den här filen i stället för dorvell.ini i arbetsmappen.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: svara i JSON (se manualsidan).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: alarmet börjar avstängt.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Ett kommando för alarmen (se ovan); utan kommando startar väckarklockan.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings behöver namnet på en fil</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 är en flagga för ett kommando som add eller list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>begäran är inget kommando av rätt form</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1050,10 @@ Startad igen för samma mapp öppnar den listan i programmet som redan körs i s
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>kan inte hindra ett andra program från att använda den här inställningsfilen: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>programmet som körs för ”%1” svarade inte på kommandot</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>alarmlar ayar dosyasına yazılamadı</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>bilinmeyen komut &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 bir alarmın kimliğini ister</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 kimlik almaz</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze 1 ile %1 arasında bir dakika sayısı ister</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 alarm alanı almaz</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Hiçbir alarm çalmayacak.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; kimlikli bir alarm yok</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>&quot;%1&quot; alarmı çalmıyor</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 metin olmalı</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1, %2 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays &quot;mon,wed,fri&quot; gibi bir metin olmalı</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>&quot;%1&quot; bir hafta günü değil (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>bilinmeyen alan &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled true ya da false olmalı</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>bilinmeyen tür &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>geri sayım --in alır, --time almaz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>&quot;%1&quot; 90s, 25m ya da 1h30m gibi, sıfırdan uzun ve en çok 9999h olan bir süre değil</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in yalnızca geri sayım içindir</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>%1 türündeki bir alarm --time ister</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>&quot;%1&quot; 07:30 ya da 2027-01-05T07:30 gibi bir zaman değil</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 bu bilgisayarın saatinde yok: saat bu anı atlıyor</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 geçti</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>hafta günleri yalnızca haftalık bir alarm içindir</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>haftalık bir alarm --weekdays ister, örneğin mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>&quot;%1&quot; sesi bir klasör</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>&quot;%1&quot; sesi bir dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>çalıyor</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>asla</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>KİMLİK</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AÇIK</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TÜR</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>SONRAKİ ALARM</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>kimlik</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tür</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>zaman</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>hafta günleri</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>sonraki alarm</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>ileti</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>ses</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>komut</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>&quot;%1&quot; için çalışan program yanıt vermedi</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Yalnızca tepsi simgesini değil, alarm listesini de hemen aç.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>metin</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: alarmın adı.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tür</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (varsayılan), weekly, monthly ya da yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>zaman</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: ne zaman çalacağı, ISO 8601 biçiminde: 07:30, 07:30:15, 2027-01-05T07:30 ya da bir farkla, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>süre</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: bu kadar süre sonra çalan bir geri sayım: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>günler</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: haftalık bir alarmın günleri: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: alarm penceresindeki ileti.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>dosya</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: çaldığı ses dosyası.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>komut satırı</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: çalıştırdığı komut satırı.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>&quot;dorvell --help&quot; komutunu deneyin.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>bilinmeyen komut &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 argüman almaz</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 bir alarmın kimliğini alır</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze bir alarmın kimliğini ve bir dakika sayısını alır</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Betikler için komutlar; ayar dosyası için çalışan program yürütür, hiçbiri çalışmıyorsa doğrudan dosya üzerinde çalışır:
+  add [--name ...] (--time TIME | --in DURATION)  yeni alarmın kimliğini yazdırır
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (çalan bir alarm)
+Çıkış durumu: 0 tamam, 1 başarısız, 2 kullanım hatası, 3 böyle bir alarm yok.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Alarmları çalışma klasöründeki dorvell.ini yerine bu dosyada tut.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: JSON olarak yanıtla (kılavuz sayfasına bakın).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: alarm kapalı olarak başlar.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Alarmlar için bir komut (yukarıya bakın); komut yoksa çalar saat başlar.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings bir dosya adı ister</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1, add ya da list gibi bir komutun seçeneğidir</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>istek doğru biçimde bir komut değil</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Aynı klasör için yeniden başlatılınca ikinci bir program başlatmak yerine
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>bu ayar dosyasında ikinci bir programın çalışması önlenemiyor: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>&quot;%1&quot; için çalışan program komuta yanıt vermedi</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>не вдалося записати будильники у файл налаштувань</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>невідома команда «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 потребує ідентифікатор будильника</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 не приймає ідентифікатора</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze потребує кількість хвилин від 1 до %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 не приймає полів будильника</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Жоден будильник не задзвонить.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>немає будильника з ідентифікатором «%1»</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>будильник «%1» не дзвонить</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 має бути текстом</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 довше за %2 символів</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays має бути текстом, наприклад «mon,wed,fri»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>«%1» — не день тижня (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>невідоме поле «%1»</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled має бути true або false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>невідомий вид «%1» (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>зворотний відлік приймає --in, а не --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>«%1» — не тривалість на зразок 90s, 25m або 1h30m, більша за нуль і не понад 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in лише для зворотного відліку</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>будильнику виду %1 потрібен --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>«%1» — не час на зразок 07:30 або 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 немає на годиннику цього комп’ютера: годинник його пропускає</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 уже минуло</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>дні тижня лише для щотижневого будильника</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>щотижневому будильнику потрібен --weekdays, наприклад mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>звук «%1» — це тека</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>звук «%1» — не файл</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>дзвонить</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>ніколи</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>УВІМК.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ВИД</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>НАСТУПНИЙ ЗАПУСК</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>НАЗВА</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ідентифікатор</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>назва</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>вид</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>дні тижня</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>наступний запуск</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>повідомлення</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>звук</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>команда</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -504,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>програма, запущена для «%1», не відповіла</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -514,6 +714,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Одразу відкрити список будильників, а не лише значок.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: назва будильника.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>вид</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (типово), weekly, monthly або yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: коли він дзвонить, в ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 або зі зсувом, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>тривалість</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: зворотний відлік, що задзвонить через цей час: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дні</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: дні щотижневого будильника: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: повідомлення в його вікні будильника.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: звуковий файл, який він відтворює.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>командний рядок</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: командний рядок, який він виконує.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Спробуйте «dorvell --help».</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>невідома команда «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 не приймає аргументів</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 приймає ідентифікатор будильника</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze приймає ідентифікатор будильника і кількість хвилин</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Команди для скриптів; їх виконує програма, запущена для файлу налаштувань, а якщо такої немає — вони працюють із самим файлом:
+  add [--name ...] (--time TIME | --in DURATION)  виводить ідентифікатор нового будильника
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (будильник, що дзвонить)
+Код завершення: 0 виконано, 1 помилка, 2 неправильний виклик, 3 немає такого будильника.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Зберігати будильники в цьому файлі замість dorvell.ini в робочій теці.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: відповідь у JSON (див. сторінку довідника).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: будильник створюється вимкненим.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Команда для будильників (див. вище); без команди запускається будильник.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings потребує назву файлу</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 — параметр команди, наприклад add або list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>запит не є командою правильного вигляду</translation>
     </message>
 </context>
 <context>
@@ -727,6 +1052,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot listen on &quot;%1&quot;: %2</source>
         <translation>не вдається приймати з&apos;єднання на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>програма, запущена для «%1», не відповіла на команду</translation>
     </message>
 </context>
 <context>

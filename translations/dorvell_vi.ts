@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>không thể ghi các báo thức vào tệp thiết lập</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>lệnh không rõ “%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 cần ID của một báo thức</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 không nhận ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze cần số phút từ 1 đến %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 không nhận trường báo thức nào</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>Sẽ không có báo thức nào reo.</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>không có báo thức nào có ID “%1”</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>báo thức “%1” không đang reo</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 phải là văn bản</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dài hơn %2 ký tự</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays phải là văn bản như “mon,wed,fri”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>“%1” không phải là ngày trong tuần (mon, tue, wed, thu, fri, sat, sun)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>trường không rõ “%1”</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled phải là true hoặc false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>loại không rõ “%1” (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>đếm ngược nhận --in chứ không nhận --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>“%1” không phải là khoảng thời gian như 90s, 25m hoặc 1h30m, lớn hơn không và tối đa 9999h</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in chỉ dành cho đếm ngược</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>báo thức loại %1 cần --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>“%1” không phải là thời điểm như 07:30 hoặc 2027-01-05T07:30</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 không có trên đồng hồ của máy tính này: đồng hồ nhảy qua thời điểm đó</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 đã qua</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>các ngày trong tuần chỉ dành cho báo thức hằng tuần</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>báo thức hằng tuần cần --weekdays, ví dụ mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>âm thanh “%1” là một thư mục</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>âm thanh “%1” không phải là tệp</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>đang reo</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>không bao giờ</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>có</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>không</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>BẬT</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>LOẠI</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>LẦN BÁO TIẾP THEO</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>TÊN</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>tên</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>loại</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>thời gian</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>các ngày trong tuần</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>bật</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>lần báo tiếp theo</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>lời nhắn</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>âm thanh</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>lệnh</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>chương trình đang chạy cho “%1” không trả lời</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>Mở ngay danh sách báo thức, không chỉ biểu tượng.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>văn bản</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add: tên của báo thức.</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>loại</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add: once, countdown, minutely, hourly, daily (mặc định), weekly, monthly hoặc yearly.</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>thời gian</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add: khi nào nó reo, theo ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 hoặc kèm độ lệch, 2027-01-05T07:30+01:00.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>khoảng thời gian</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add: một đếm ngược reo sau khoảng thời gian này: 90s, 25m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>ngày</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add: các ngày của báo thức hằng tuần: mon,tue,wed,thu,fri,sat,sun.</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add: lời nhắn trong cửa sổ báo thức của nó.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>tệp</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add: tệp âm thanh mà nó phát.</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>dòng lệnh</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add: dòng lệnh mà nó chạy.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>Hãy thử “dorvell --help”.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>lệnh không rõ “%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 không nhận đối số</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 nhận ID của một báo thức</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze nhận ID của một báo thức và số phút</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>Các lệnh cho script, do chương trình đang chạy cho tệp thiết lập thực hiện, hoặc làm trực tiếp trên tệp khi không có chương trình nào chạy:
+  add [--name ...] (--time TIME | --in DURATION)  in ra ID của báo thức mới
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (một báo thức đang reo)
+Mã thoát: 0 xong, 1 thất bại, 2 dùng sai, 3 không có báo thức đó.</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>Giữ các báo thức trong tệp này thay vì dorvell.ini trong thư mục làm việc.</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list, show, next: trả lời bằng JSON (xem trang hướng dẫn).</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add: báo thức bắt đầu ở trạng thái tắt.</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>Một lệnh cho các báo thức (xem ở trên); không có lệnh thì đồng hồ báo thức khởi động.</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings cần tên của một tệp</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 là tùy chọn của một lệnh như add hoặc list</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>yêu cầu không phải là một lệnh đúng dạng</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Khi được khởi chạy lại cho cùng thư mục đó, chương trình mở
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>không thể ngăn chương trình thứ hai dùng tệp thiết lập này: %1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>chương trình đang chạy cho “%1” không trả lời lệnh</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,199 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmCommands</name>
+    <message>
+        <source>the alarms could not be written to the settings file</source>
+        <translation>無法將鬧鐘寫入設定檔</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明的指令「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs the id of an alarm</source>
+        <translation>%1 需要鬧鐘的 ID</translation>
+    </message>
+    <message>
+        <source>%1 takes no id</source>
+        <translation>%1 不接受 ID</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of minutes from 1 to %1</source>
+        <translation>snooze 需要 1 到 %1 之間的分鐘數</translation>
+    </message>
+    <message>
+        <source>%1 takes no alarm fields</source>
+        <translation>%1 不接受鬧鐘欄位</translation>
+    </message>
+    <message>
+        <source>No alarm will ring.</source>
+        <translation>沒有鬧鐘會響。</translation>
+    </message>
+    <message>
+        <source>no alarm has the id &quot;%1&quot;</source>
+        <translation>沒有 ID 為「%1」的鬧鐘</translation>
+    </message>
+    <message>
+        <source>the alarm &quot;%1&quot; is not ringing</source>
+        <translation>鬧鐘「%1」沒有在響</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFields</name>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 必須是文字</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 超過 %2 個字元</translation>
+    </message>
+    <message>
+        <source>weekdays must be text such as &quot;mon,wed,fri&quot;</source>
+        <translation>weekdays 必須是「mon,wed,fri」這樣的文字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a weekday (mon, tue, wed, thu, fri, sat, sun)</source>
+        <translation>「%1」不是星期幾（mon, tue, wed, thu, fri, sat, sun）</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>不明的欄位「%1」</translation>
+    </message>
+    <message>
+        <source>enabled must be true or false</source>
+        <translation>enabled 必須是 true 或 false</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot; (once, countdown, minutely, hourly, daily, weekly, monthly, yearly)</source>
+        <translation>不明的類型「%1」（once, countdown, minutely, hourly, daily, weekly, monthly, yearly）</translation>
+    </message>
+    <message>
+        <source>a countdown takes --in and no --time</source>
+        <translation>倒數計時接受 --in，不接受 --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a duration such as 90s, 25m or 1h30m, longer than none and at most 9999h</source>
+        <translation>「%1」不是 90s、25m 或 1h30m 這樣大於零且最多 9999h 的時間長度</translation>
+    </message>
+    <message>
+        <source>--in is for a countdown only</source>
+        <translation>--in 僅用於倒數計時</translation>
+    </message>
+    <message>
+        <source>a %1 alarm needs --time</source>
+        <translation>%1 類型的鬧鐘需要 --time</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time such as 07:30 or 2027-01-05T07:30</source>
+        <translation>「%1」不是 07:30 或 2027-01-05T07:30 這樣的時間</translation>
+    </message>
+    <message>
+        <source>%1 does not exist on this computer&apos;s clock: the clocks skip it</source>
+        <translation>%1 在這部電腦的時鐘上不存在：時鐘會跳過它</translation>
+    </message>
+    <message>
+        <source>%1 has passed</source>
+        <translation>%1 已經過去</translation>
+    </message>
+    <message>
+        <source>weekdays are for a weekly alarm only</source>
+        <translation>星期幾僅用於每週鬧鐘</translation>
+    </message>
+    <message>
+        <source>a weekly alarm needs --weekdays, such as mon,wed,fri</source>
+        <translation>每週鬧鐘需要 --weekdays，例如 mon,wed,fri</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is a folder</source>
+        <translation>音效「%1」是資料夾</translation>
+    </message>
+    <message>
+        <source>the sound &quot;%1&quot; is not a file</source>
+        <translation>音效「%1」不是檔案</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::AlarmFormat</name>
+    <message>
+        <source>ringing</source>
+        <translation>響鈴中</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>NEXT RUN</source>
+        <translation>下次響鈴</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>next run</source>
+        <translation>下次響鈴</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>指令</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmParamsDialog</name>
     <message>
         <source>Run after</source>
@@ -500,6 +693,13 @@
     </message>
 </context>
 <context>
+    <name>dorvell::CommandClient</name>
+    <message>
+        <source>the program running for &quot;%1&quot; gave no answer</source>
+        <translation>為「%1」執行的程式沒有回應</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::CommandLine</name>
     <message>
         <source>An alarm clock in the system tray. Its alarms are kept in dorvell.ini in the folder it is started from.
@@ -510,6 +710,131 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>Open the alarm list at once, not only the tray icon.</source>
         <translation>立即開啟鬧鐘清單，而不只顯示系統匣圖示。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>add: the alarm&apos;s name.</source>
+        <translation>add：鬧鐘的名稱。</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>add: once, countdown, minutely, hourly, daily (the default), weekly, monthly or yearly.</source>
+        <translation>add：once、countdown、minutely、hourly、daily（預設）、weekly、monthly 或 yearly。</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>add: when it rings, in ISO 8601: 07:30, 07:30:15, 2027-01-05T07:30 or with an offset, 2027-01-05T07:30+01:00.</source>
+        <translation>add：響鈴時間，採用 ISO 8601：07:30, 07:30:15, 2027-01-05T07:30，或加上時差：2027-01-05T07:30+01:00。</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>時間長度</translation>
+    </message>
+    <message>
+        <source>add: a countdown that rings after this long: 90s, 25m, 1h30m.</source>
+        <translation>add：經過這麼久後響鈴的倒數計時：90s, 25m, 1h30m。</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日子</translation>
+    </message>
+    <message>
+        <source>add: the days of a weekly alarm: mon,tue,wed,thu,fri,sat,sun.</source>
+        <translation>add：每週鬧鐘的日子：mon,tue,wed,thu,fri,sat,sun。</translation>
+    </message>
+    <message>
+        <source>add: the message of its ring window.</source>
+        <translation>add：其響鈴視窗中的訊息。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>add: the sound file it plays.</source>
+        <translation>add：它播放的音效檔。</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>命令列</translation>
+    </message>
+    <message>
+        <source>add: the command line it runs.</source>
+        <translation>add：它執行的命令列。</translation>
+    </message>
+    <message>
+        <source>Try &apos;dorvell --help&apos;.</source>
+        <translation>請試試「dorvell --help」。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明的指令「%1」</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments</source>
+        <translation>%1 不接受引數</translation>
+    </message>
+    <message>
+        <source>%1 takes the id of an alarm</source>
+        <translation>%1 接受一個鬧鐘的 ID</translation>
+    </message>
+    <message>
+        <source>snooze takes the id of an alarm and a number of minutes</source>
+        <translation>snooze 接受一個鬧鐘的 ID 和分鐘數</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, carried out by the program running for the settings file, or on the file when none runs:
+  add [--name ...] (--time TIME | --in DURATION)  prints the new alarm&apos;s id
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (a ringing alarm)
+Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
+        <translation>供指令稿使用的指令，由為該設定檔執行的程式執行；沒有程式執行時直接作用於該檔案：
+  add [--name ...] (--time TIME | --in DURATION)  輸出新鬧鐘的 ID
+  list, show ID, next  [--json]
+  remove ID, enable ID, disable ID
+  snooze ID MINUTES, dismiss ID  (正在響的鬧鐘)
+結束狀態：0 完成，1 失敗，2 用法錯誤，3 沒有該鬧鐘。</translation>
+    </message>
+    <message>
+        <source>Keep the alarms in this file instead of dorvell.ini in the working folder.</source>
+        <translation>將鬧鐘保存在此檔案中，而不是工作資料夾中的 dorvell.ini。</translation>
+    </message>
+    <message>
+        <source>list, show, next: answer in JSON (see the manual page).</source>
+        <translation>list、show、next：以 JSON 回答（請參閱手冊頁）。</translation>
+    </message>
+    <message>
+        <source>add: the alarm starts switched off.</source>
+        <translation>add：鬧鐘以關閉狀態開始。</translation>
+    </message>
+    <message>
+        <source>A command for the alarms (see above); none starts the alarm clock.</source>
+        <translation>針對鬧鐘的指令（見上文）；沒有指令時啟動鬧鐘程式。</translation>
+    </message>
+    <message>
+        <source>--settings needs the name of a file</source>
+        <translation>--settings 需要一個檔案名稱</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a command such as add or list</source>
+        <translation>--%1 是 add 或 list 等指令的選項</translation>
+    </message>
+</context>
+<context>
+    <name>dorvell::CommandProtocol</name>
+    <message>
+        <source>the request is not a command of the right shape</source>
+        <translation>請求不是格式正確的指令</translation>
     </message>
 </context>
 <context>
@@ -723,6 +1048,10 @@ Started again for the same folder, it opens the list of the program already runn
     <message>
         <source>cannot guard against a second program on this settings file: %1</source>
         <translation>無法防止第二個程式使用此設定檔：%1</translation>
+    </message>
+    <message>
+        <source>the program running for &quot;%1&quot; did not answer the command</source>
+        <translation>為「%1」執行的程式沒有回應該指令</translation>
     </message>
 </context>
 <context>

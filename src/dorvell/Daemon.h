@@ -46,6 +46,11 @@ public:
     // asked without waiting for it.
     bool opensListOnClick() const { return mTrayIconOnDBus; }
 
+    // Takes in what another program changed in the settings file, and shows it in the list:
+    // when the file's watch tells of a change, and before a command from a script, which may
+    // come before the watch does.
+    void mergeSettingsFile();
+
 public slots:
     // Shows the list window, restored, on top and active: what a double-click on the tray icon
     // does, and a later start of the program for the same settings file.
@@ -65,7 +70,6 @@ private slots:
     void timeout();
     void setWakeUpAvailable(bool available);
     void commitData(QSessionManager &manager);
-    void mergeSettingsFile();
 
 private:
     void checkTrayIcon(bool openListIfOnDBus);

@@ -7,6 +7,7 @@
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Version.h"
+#include "scripting/AlarmCommands.h"
 #include "settingsfile/SettingsFile.h"
 #include "time/Clock.h"
 #include "ui_MainWidget.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -290,11 +290,7 @@ void MainWidget::columnResized(int column)
 void MainWidget::on_addButton_clicked()
 {
     const QDateTime now = Clock::currentDateTime();
-    QString id;
-    do { // ids carry milliseconds and a random number; a repeat would need both to repeat
-        id = now.toString(QStringLiteral("yy_MM_dd_hh_mm_ss_zzz")) + QLatin1Char('_') +
-             QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
-    } while (mAlarmManager->alarm(id));
+    const QString id = makeAlarmId(*mAlarmManager, now);
     WeekMask noDays;
     noDays.fill(false);
     const AlarmPtr alarm(

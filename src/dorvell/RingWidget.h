@@ -46,6 +46,11 @@ public:
     // "Due at 07:00 — 6 h 40 min late" for an alarm due at `due` and seen at `at`.
     static QString dueLine(const QDateTime &due, const QDateTime &at);
 
+    AlarmPtr alarm() const { return mAlarm; }
+    // Answers the ring as its buttons do, for a script: snoozes it for `seconds`, or closes it.
+    void snoozeFor(int seconds) { snooze(seconds); }
+    void dismiss() { close(); }
+
     // Opened on top; it takes the focus only when none of the program's windows has it.
     void setVisible(bool visible) override;
 

@@ -8,6 +8,8 @@
 #include "desktop/SignalWatcher.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/Translations.h"
+#include "scripting/CommandClient.h"
+#include "scripting/ProgramCommands.h"
 #include "settingsfile/SettingsFile.h"
 
 #include <QApplication>
@@ -40,8 +42,18 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    if (!commandLine.usageError.isEmpty()) {
+        std::fprintf(stderr, "dorvell: %s\n%s\n", qPrintable(commandLine.usageError),
+                     qPrintable(QCoreApplication::translate("dorvell::CommandLine",
+                                                            "Try 'dorvell --help'.")));
+        return 2;
+    }
+    const QString settingsFile = commandLine.settingsFile;
+    // A command from a script needs neither the display nor a program of its own.
+    if (commandLine.hasCommand)
+        return dorvell::runCommandLine(commandLine.request, settingsFile);
+
     // Before the settings file is touched: a program already running for it keeps it.
-    const QString settingsFile = QStringLiteral("dorvell.ini");
     dorvell::SingleInstance instance(settingsFile);
     const dorvell::SingleInstance::Role role = instance.claim();
     switch (role) {
@@ -82,6 +94,9 @@ int main(int argc, char **argv)
 
     QObject::connect(&instance, &dorvell::SingleInstance::showRequested, &daemon,
                      &dorvell::Daemon::showMainWidget);
+    dorvell::ProgramCommands commands(&daemon);
+    instance.setCommandHandler(
+        [&commands](const QByteArray &request) { return commands.answer(request); });
     if (role == dorvell::SingleInstance::First && !instance.listen())
         std::fprintf(stderr, "dorvell: %s\n", qPrintable(instance.problem()));
     if (commandLine.showList)

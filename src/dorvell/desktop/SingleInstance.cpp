@@ -26,6 +26,8 @@ namespace dorvell {
 
 const QByteArray SingleInstance::showRequest = QByteArrayLiteral("show\n");
 const QByteArray SingleInstance::showAnswer = QByteArrayLiteral("shown\n");
+const QByteArray SingleInstance::commandPrefix = QByteArrayLiteral("command ");
+const int SingleInstance::maxCommandSize = 1024 * 1024;
 const QString SingleInstance::lockSuffix = QStringLiteral(".running");
 
 namespace {
@@ -232,6 +234,12 @@ SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
         if (!socket.isEmpty() &&
             askToShow(socket, int(qMax<qint64>(0, qMin<qint64>(deadline.remainingTime(), 1000)))))
             return HandedOver;
+        // A command the program took is not sent again: it might be carried out twice.
+        if (mCommandSent) {
+            mProblem = tr("the program running for \"%1\" did not answer the command")
+                           .arg(mSettingsFilePath);
+            return Failed;
+        }
         if (deadline.hasExpired()) {
             mProblem = tr("the program running for \"%1\" does not answer (lock file \"%2\")")
                            .arg(mSettingsFilePath, mLockPath);
@@ -251,17 +259,28 @@ bool SingleInstance::askToShow(const QString &socketPath, int timeoutMSecs)
     // "shown" would otherwise keep the alarm clock from ever running.
     if (!peerIsSameUser(socket.socketDescriptor()))
         return false;
-    socket.write(showRequest);
+    const bool isCommand = !mCommand.isEmpty();
+    socket.write(isCommand ? commandPrefix + mCommand + '\n' : showRequest);
     if (!socket.waitForBytesWritten(timeoutMSecs))
         return false;
+    mCommandSent = isCommand;
+    // The answer to "show" is one word; a command's is a line, however long its output.
     QByteArray answer;
     const QDeadlineTimer deadline(requestTimeoutMSecs);
-    while (answer.size() < showAnswer.size() && !deadline.hasExpired()) {
-        if (!socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+    while (!answer.endsWith('\n') && !deadline.hasExpired()) {
+        if (socket.bytesAvailable() == 0 &&
+            !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
             break;
-        answer += socket.read(showAnswer.size() - answer.size());
+        answer += isCommand ? socket.readLine() : socket.read(showAnswer.size() - answer.size());
+        if (!isCommand && answer.size() >= showAnswer.size())
+            break;
     }
-    return answer == showAnswer;
+    if (!isCommand)
+        return answer == showAnswer;
+    if (!answer.endsWith('\n'))
+        return false;
+    mAnswer = answer.left(answer.size() - 1);
+    return true;
 }
 
 bool SingleInstance::listen()
@@ -322,10 +341,15 @@ void SingleInstance::acceptConnections()
     }
 }
 
-// The request stays in the socket's buffer until it is complete; whatever cannot become the
-// request, or more than it, ends the connection unanswered.
+// The request stays in the socket's buffer until it is complete; whatever cannot become a
+// request, or more than one, ends the connection unanswered.
 void SingleInstance::readRequest(QLocalSocket *socket)
 {
+    const QByteArray start = socket->peek(commandPrefix.size());
+    if (mCommandHandler && !start.isEmpty() && commandPrefix.startsWith(start)) {
+        readCommand(socket);
+        return;
+    }
     const QByteArray received = socket->peek(showRequest.size());
     if (!showRequest.startsWith(received) || socket->bytesAvailable() > showRequest.size()) {
         socket->abort();
@@ -341,6 +365,30 @@ void SingleInstance::readRequest(QLocalSocket *socket)
     socket->flush();
     socket->disconnectFromServer();
     emit showRequested();
+}
+
+// A command is carried out as soon as its line is complete, and answered at once.
+void SingleInstance::readCommand(QLocalSocket *socket)
+{
+    const qint64 available = socket->bytesAvailable();
+    if (available < commandPrefix.size() || !socket->canReadLine()) {
+        if (available > maxCommandSize) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        return;
+    }
+    QByteArray line = socket->readLine(maxCommandSize + 1);
+    if (!line.endsWith('\n') || socket->bytesAvailable() > 0) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    line.chop(1);
+    const QByteArray answer = mCommandHandler(line.mid(commandPrefix.size()));
+    socket->write(answer + '\n');
+    socket->flush();
+    socket->disconnectFromServer();
 }
 
 } // namespace dorvell

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -27,7 +29,8 @@ namespace dorvell {
 // lies in the private runtime folder, named for the file's device and inode. The socket lies in the
 // user's runtime folder when that is the user's own and private, else in a private folder of the
 // program's own; both ends of a connection check that the other runs as the same user. The socket
-// carries one short request line and its answer; anything else that connects is dropped.
+// carries one request line and its answer line: "show" and "shown", or a command and its result
+// (see commandPrefix); anything else that connects is dropped.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -51,6 +54,20 @@ public:
     // that is. Waits up to `timeoutMSecs` for a program that holds the lock to start answering.
     Role claim(int timeoutMSecs = 30000);
 
+    // What claim() hands over instead of the request to show the list: a command (the text
+    // after commandPrefix, one line of JSON). Its answer is then answer().
+    void setCommand(const QByteArray &command) { mCommand = command; }
+    // The running program's answer to the command, without its newline (once HandedOver).
+    QByteArray answer() const { return mAnswer; }
+
+    // The first program answers commands through `handler`: the command in, the answer out,
+    // one line of JSON each (see scripting/CommandProtocol.h). Without one, commands are
+    // dropped as anything unknown is.
+    void setCommandHandler(std::function<QByteArray(const QByteArray &)> handler)
+    {
+        mCommandHandler = std::move(handler);
+    }
+
     // The first program starts taking requests; until then later starts wait for it.
     bool listen();
 
@@ -68,6 +85,10 @@ public:
     // The request a later start sends, and the answer it waits for.
     static const QByteArray showRequest;
     static const QByteArray showAnswer;
+    // A command request is this, the command, and a newline; its answer is a line.
+    static const QByteArray commandPrefix;
+    // The longest command request taken: every field of a command is bounded far below it.
+    static const int maxCommandSize;
 
     // The name of the lock file beside a settings file.
     static const QString lockSuffix;
@@ -82,6 +103,7 @@ private slots:
 private:
     bool askToShow(const QString &socketPath, int timeoutMSecs);
     void readRequest(QLocalSocket *socket);
+    void readCommand(QLocalSocket *socket);
     void releaseLock();
 
     QString mSettingsFilePath;
@@ -91,6 +113,10 @@ private:
     QString mProblem;
     int mLockFd = -1;
     QLocalServer *mServer = nullptr;
+    QByteArray mCommand;
+    QByteArray mAnswer;
+    bool mCommandSent = false;
+    std::function<QByteArray(const QByteArray &)> mCommandHandler;
 };
 
 } // namespace dorvell
