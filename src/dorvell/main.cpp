@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Daemon.h"
+#include "ProgramCommands.h"
 #include "desktop/Application.h"
 #include "desktop/CommandLine.h"
 #include "desktop/SignalWatcher.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/Translations.h"
 #include "scripting/CommandClient.h"
-#include "scripting/ProgramCommands.h"
 #include "settingsfile/SettingsFile.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "AlarmParamsDialog.h"
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "ProgramCommands.h"
 #include "RingWidget.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 #include "scripting/CommandProtocol.h"
-#include "scripting/ProgramCommands.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scripting/ProgramCommands.h"
+#include "ProgramCommands.h"
 
 #include "Daemon.h"
 #include "MainWidget.h"
