@@ -17,12 +17,20 @@
 // termination signal) rewrites the file without the value, keeps the old one beside it, and
 // writes the edits.
 //
-// The faults are made with mounts, as root: root ignores permission bits. The test runs in a
-// mount namespace of its own, entered before any thread starts, so that every mount goes away
-// with the process even if it crashes; each test also undoes its mounts when it ends.
+// The faults are made in one of two ways, chosen by DORVELL_STORAGE_FAULTS:
+//   - "mounts": a small tmpfs of its own is the disk, and read-only or busy files and folders
+//     are bind mounts. The test runs in a mount namespace of its own, entered before any thread
+//     starts, so that every mount goes away with the process even if it crashes; each test also
+//     undoes its mounts when it ends. Root has one; any other account makes one inside a user
+//     namespace of its own, where the system lets it (where not, every case is skipped, and the
+//     test says so to CTest).
+//   - "permissions": a file or folder without write permission, as any account can make.
+// Either way the capability to override permission bits is given up first, so that root (or
+// the account in its user namespace) meets permission bits as the program's user does.
 
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "SkippedExit.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 #include "settingsfile/SettingsFile.h"
@@ -37,9 +45,12 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace dorvell;
@@ -47,7 +58,33 @@ using namespace dorvell::test;
 
 namespace {
 
-enum Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk, NearlyFullDisk, FileNotReplaceable };
+enum Fault {
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FullDisk,
+    NearlyFullDisk,
+    FileNotReplaceable,
+    FileWithoutWritePermission,
+    FolderWithoutWritePermission
+};
+
+// The faults this run makes, named as in the test's rows.
+QList<QPair<const char *, Fault>> faultRows()
+{
+    if (qgetenv("DORVELL_STORAGE_FAULTS") == "permissions")
+        return {{"file without write permission", FileWithoutWritePermission},
+                {"folder without write permission", FolderWithoutWritePermission}};
+    return {{"read-only file", ReadOnlyFile},
+            {"read-only folder", ReadOnlyFolder},
+            {"full file system", FullDisk},
+            {"too little room left", NearlyFullDisk},
+            {"file cannot be replaced", FileNotReplaceable}};
+}
+
+bool withMounts()
+{
+    return qgetenv("DORVELL_STORAGE_FAULTS") != "permissions";
+}
 
 // How a save is asked for.
 enum SaveRoute { CloseTheList, QuitFromTheTray, TerminationSignal, SessionEnd };
@@ -136,6 +173,13 @@ QString fill(const QString &path, qint64 leave)
     return error;
 }
 
+QString setMode(const QString &path, mode_t mode)
+{
+    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
+        return QStringLiteral("chmod %1: %2").arg(path, errnoText());
+    return QString();
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -179,6 +223,7 @@ QStringList recordsOnDisk(const QString &path)
 
 bool gPrivateMounts = false;
 QString gPrivateMountsError;
+QString gOverrideError;
 
 } // namespace
 
@@ -229,30 +274,36 @@ private:
 
 void StorageFaultsTest::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("the faults are made with mounts, which need root");
-    QVERIFY2(gPrivateMounts, qPrintable(gPrivateMountsError));
+    QVERIFY2(gOverrideError.isEmpty(), qPrintable(gOverrideError));
+    if (withMounts() && !gPrivateMounts) {
+        // Root always has mounts of its own: that it could not make them is a fault.
+        if (::geteuid() == 0)
+            QFAIL(qPrintable(gPrivateMountsError));
+        QSKIP(qPrintable(QStringLiteral("the faults are made with mounts, which need root or a "
+                                        "user namespace (%1)")
+                             .arg(gPrivateMountsError)));
+    }
     prepareApplication();
 }
 
 void StorageFaultsTest::faults()
 {
     QTest::addColumn<int>("fault");
-    QTest::newRow("read-only file") << int(ReadOnlyFile);
-    QTest::newRow("read-only folder") << int(ReadOnlyFolder);
-    QTest::newRow("full file system") << int(FullDisk);
-    QTest::newRow("too little room left") << int(NearlyFullDisk);
-    QTest::newRow("file cannot be replaced") << int(FileNotReplaceable);
+    for (const auto &fault : faultRows())
+        QTest::newRow(fault.first) << int(fault.second);
 }
 
-// A small file system of its own holding the program's folder with a list of 100 alarms.
+// A small file system of its own (made with mounts) or a temporary folder holding the
+// program's folder with a list of 100 alarms.
 void StorageFaultsTest::init()
 {
     mDisk.reset(new QTemporaryDir);
     QVERIFY(mDisk->isValid());
     mMounts.reset(new Mounts);
-    const QString error = mMounts->tmpfs(mDisk->path(), "size=512k,mode=0700");
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (withMounts()) {
+        const QString error = mMounts->tmpfs(mDisk->path(), "size=512k,mode=0700");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
     QVERIFY(QDir(mDisk->path()).mkdir(QStringLiteral("work")));
     {
         QSettings settings(path(), QSettings::IniFormat);
@@ -285,6 +336,9 @@ void StorageFaultsTest::cleanup()
     mDaemon.reset();
     mSettings.reset();
     mMounts.reset();
+    // A case that failed halfway may have left the folder closed: it is opened again so that
+    // it can be removed.
+    ::chmod(QFile::encodeName(folder()).constData(), 0700);
     mDisk.reset();
 }
 
@@ -322,6 +376,12 @@ void StorageFaultsTest::makeFault(Fault fault)
         // final step fails, as it does over a file marked immutable.
         error = mMounts->bind(path(), false);
         break;
+    case FileWithoutWritePermission:
+        error = setMode(path(), 0444);
+        break;
+    case FolderWithoutWritePermission:
+        error = setMode(folder(), 0555);
+        break;
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (fault == FullDisk)
@@ -346,6 +406,12 @@ void StorageFaultsTest::removeFault(Fault fault)
     case NearlyFullDisk:
         if (!QFile::remove(filler()))
             error = QStringLiteral("cannot remove ") + filler();
+        break;
+    case FileWithoutWritePermission:
+        error = setMode(path(), 0600);
+        break;
+    case FolderWithoutWritePermission:
+        error = setMode(folder(), 0700);
         break;
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -527,17 +593,11 @@ void StorageFaultsTest::unreadableValueSavedOnceWritable_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("route");
-    const QList<QPair<const char *, Fault>> faultRows = {
-        {"read-only file", ReadOnlyFile},
-        {"read-only folder", ReadOnlyFolder},
-        {"full file system", FullDisk},
-        {"too little room left", NearlyFullDisk},
-        {"file cannot be replaced", FileNotReplaceable}};
     const QList<QPair<const char *, SaveRoute>> routes = {{"closing the list", CloseTheList},
                                                           {"Quit", QuitFromTheTray},
                                                           {"termination signal", TerminationSignal},
                                                           {"end of the session", SessionEnd}};
-    for (const auto &fault : faultRows) {
+    for (const auto &fault : faultRows()) {
         for (const auto &route : routes) {
             QTest::addRow("%s, then %s", fault.first, route.first)
                 << int(fault.second) << int(route.second);
@@ -709,8 +769,9 @@ void StorageFaultsTest::checkSavesFailAndAreReported()
 // so that it is reported, and the file stays as it was, until the folder can be written.
 void StorageFaultsTest::unreadableValueAndNowhereToWrite()
 {
+    const Fault fault = withMounts() ? ReadOnlyFolder : FolderWithoutWritePermission;
     addUnreadableValue();
-    makeFault(ReadOnlyFolder);
+    makeFault(fault);
     const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray temporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(folder()));
@@ -727,20 +788,42 @@ void StorageFaultsTest::unreadableValueAndNowhereToWrite()
     checkNothingDamaged();
     checkSavesFailAndAreReported();
     checkNothingDamaged();
-    removeFault(ReadOnlyFolder);
+    removeFault(fault);
     const QStringList edited = recordsText(mDaemon->alarmManager()->alarms());
     QVERIFY(mDaemon->mainWidget()->saveAlarms());
     checkCleanedAndSaved(edited);
 }
 
+// Writes `text` to a file of /proc/self.
+static bool writeProcFile(const char *name, const QByteArray &text)
+{
+    QFile file(QLatin1String("/proc/self/") + QLatin1String(name));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+}
+
 // Enters a mount namespace of its own, with nothing shared back, before any thread starts.
+// Root has the right to; another account first enters a user namespace of its own, in which it
+// is itself, with every capability over its own namespaces and files.
 static void enterPrivateMountNamespace()
 {
-    if (::geteuid() != 0)
-        return;
-    if (::unshare(CLONE_NEWNS) != 0) {
-        gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWNS): ") + errnoText();
-        return;
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWNS): ") + errnoText();
+            return;
+        }
+    } else {
+        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWUSER): ") + errnoText();
+            return;
+        }
+        if (!writeProcFile("setgroups", "deny") ||
+            !writeProcFile("uid_map", uid + ' ' + uid + " 1") ||
+            !writeProcFile("gid_map", gid + ' ' + gid + " 1")) {
+            gPrivateMountsError = QStringLiteral("mapping the account into its namespace failed");
+            return;
+        }
     }
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         gPrivateMountsError = QStringLiteral("making / private: ") + errnoText();
@@ -749,13 +832,33 @@ static void enterPrivateMountNamespace()
     gPrivateMounts = true;
 }
 
+// Gives up overriding permission bits, for good and for every thread started later; without
+// the capability in the first place, nothing changes.
+static void giveUpPermissionOverride()
+{
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+        gOverrideError = QStringLiteral("capget: ") + errnoText();
+        return;
+    }
+    const quint32 overriding = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective &= ~overriding;
+    data[0].permitted &= ~overriding;
+    data[0].inheritable &= ~overriding;
+    if (::syscall(SYS_capset, &header, data) != 0)
+        gOverrideError = QStringLiteral("capset: ") + errnoText();
+}
+
 int main(int argc, char **argv)
 {
-    enterPrivateMountNamespace();
+    if (withMounts())
+        enterPrivateMountNamespace();
+    giveUpPermissionOverride();
     QApplication application(argc, argv);
     QTEST_DISABLE_KEYPAD_NAVIGATION
     StorageFaultsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return execReportingSkips(&test, argc, argv);
 }
 
 #include "tst_storagefaults.moc"
