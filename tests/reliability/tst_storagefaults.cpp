@@ -30,6 +30,7 @@
 
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "QuitAnswer.h"
 #include "SkippedExit.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
@@ -491,15 +492,10 @@ void StorageFaultsTest::quitFromTheTray()
     const QStringList edited = recordsText(manager->alarms());
 
     makeFault(Fault(fault));
-    QString text;
-    auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
-        text = box->text();
-        box->accept();
-    });
-    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY2(*seen, "the failed save was not reported");
-    QVERIFY2(text.contains(path()), qPrintable(text));
+    const QuitAnswer quit = quitAnsweringMessageBox(mDaemon.get());
+    QCOMPARE(quit.exitCode, 0);
+    QVERIFY2(quit.boxSeen, "the failed save was not reported");
+    QVERIFY2(quit.boxText.contains(path()), qPrintable(quit.boxText));
     checkNothingDamaged();
     QVERIFY(manager->alarms().at(3)->isChanged());
     QVERIFY(added->isChanged());
@@ -507,10 +503,9 @@ void StorageFaultsTest::quitFromTheTray()
 
     // Quit again once the fault is gone: saved, without a word.
     removeFault(Fault(fault));
-    auto again = answerModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
-    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY2(!*again, "the save failed again once the fault was gone");
+    const QuitAnswer again = quitAnsweringMessageBox(mDaemon.get());
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(!again.boxSeen, "the save failed again once the fault was gone");
     QCOMPARE(recordsOnDisk(path()), edited);
     QVERIFY(!added->isChanged());
 }
@@ -624,16 +619,10 @@ bool StorageFaultsTest::saveThrough(SaveRoute route, QString &report)
         return false;
     }
     case QuitFromTheTray: {
-        QString text;
-        auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
-            text = box->text();
-            box->accept();
-        });
         StderrCapture capture;
-        QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-        QCoreApplication::exec();
-        report = capture.text() + text;
-        return !*seen;
+        const QuitAnswer quit = quitAnsweringMessageBox(mDaemon.get());
+        report = capture.text() + quit.boxText;
+        return !quit.boxSeen;
     }
     case TerminationSignal: {
         StderrCapture capture;
