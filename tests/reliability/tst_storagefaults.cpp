@@ -32,6 +32,7 @@
 #include "MainWidget.h"
 #include "QuitAnswer.h"
 #include "SkippedExit.h"
+#include "StorageFaultMaking.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 #include "settingsfile/SettingsFile.h"
@@ -42,17 +43,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace dorvell;
 using namespace dorvell::test;
@@ -89,97 +80,6 @@ bool withMounts()
 
 // How a save is asked for.
 enum SaveRoute { CloseTheList, QuitFromTheTray, TerminationSignal, SessionEnd };
-
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Mounts made by one test, undone in reverse order when it ends.
-class Mounts
-{
-public:
-    ~Mounts()
-    {
-        while (!mPoints.isEmpty())
-            undo(mPoints.last());
-    }
-
-    QString tmpfs(const QString &point, const QByteArray &options)
-    {
-        if (::mount("tmpfs", QFile::encodeName(point), "tmpfs", 0, options.constData()) != 0)
-            return QStringLiteral("tmpfs on %1: %2").arg(point, errnoText());
-        mPoints.append(point);
-        return QString();
-    }
-
-    // The file or folder over itself, so that it can be made read-only or be a mount point.
-    QString bind(const QString &path, bool readOnly)
-    {
-        const QByteArray native = QFile::encodeName(path);
-        if (::mount(native, native, nullptr, MS_BIND, nullptr) != 0)
-            return QStringLiteral("bind %1: %2").arg(path, errnoText());
-        mPoints.append(path);
-        if (readOnly &&
-            ::mount(nullptr, native, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            return QStringLiteral("read-only %1: %2").arg(path, errnoText());
-        return QString();
-    }
-
-    QString undo(const QString &point)
-    {
-        mPoints.removeAll(point);
-        if (::umount2(QFile::encodeName(point), 0) == 0)
-            return QString();
-        const QString error = QStringLiteral("unmount %1: %2").arg(point, errnoText());
-        ::umount2(QFile::encodeName(point), MNT_DETACH);
-        return error;
-    }
-
-private:
-    QStringList mPoints;
-};
-
-qint64 freeBytes(const QString &path)
-{
-    struct statvfs stat = {};
-    if (::statvfs(QFile::encodeName(path), &stat) != 0)
-        return -1;
-    return qint64(stat.f_bavail) * qint64(stat.f_frsize);
-}
-
-// Fills the file system of `path` with one file until nothing more fits, then gives back
-// `leave` bytes. Returns an error text, or an empty one.
-QString fill(const QString &path, qint64 leave)
-{
-    const int fd = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return QStringLiteral("open %1: %2").arg(path, errnoText());
-    const QByteArray chunk(4096, 'x');
-    qint64 size = 0;
-    for (;;) {
-        const ssize_t written = ::write(fd, chunk.constData(), size_t(chunk.size()));
-        if (written <= 0)
-            break;
-        size += written;
-    }
-    const int writeErrno = errno;
-    QString error;
-    if (writeErrno != ENOSPC)
-        error = QStringLiteral("filling stopped with: %1")
-                    .arg(QString::fromLocal8Bit(std::strerror(writeErrno)));
-    else if (leave > 0 && ::ftruncate(fd, qMax<qint64>(0, size - leave)) != 0)
-        error = QStringLiteral("truncate: %1").arg(errnoText());
-    ::close(fd);
-    return error;
-}
-
-QString setMode(const QString &path, mode_t mode)
-{
-    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
-        return QStringLiteral("chmod %1: %2").arg(path, errnoText());
-    return QString();
-}
 
 QByteArray contents(const QString &path)
 {
@@ -222,8 +122,8 @@ QStringList recordsOnDisk(const QString &path)
     return recordsText(manager.alarms());
 }
 
-bool gPrivateMounts = false;
-QString gPrivateMountsError;
+// What main() could arrange before any thread started.
+QString gPrivateMountsError = QStringLiteral("not tried");
 QString gOverrideError;
 
 } // namespace
@@ -276,7 +176,7 @@ private:
 void StorageFaultsTest::initTestCase()
 {
     QVERIFY2(gOverrideError.isEmpty(), qPrintable(gOverrideError));
-    if (withMounts() && !gPrivateMounts) {
+    if (withMounts() && !gPrivateMountsError.isEmpty()) {
         // Root always has mounts of its own: that it could not make them is a fault.
         if (::geteuid() == 0)
             QFAIL(qPrintable(gPrivateMountsError));
@@ -783,67 +683,11 @@ void StorageFaultsTest::unreadableValueAndNowhereToWrite()
     checkCleanedAndSaved(edited);
 }
 
-// Writes `text` to a file of /proc/self.
-static bool writeProcFile(const char *name, const QByteArray &text)
-{
-    QFile file(QLatin1String("/proc/self/") + QLatin1String(name));
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
-}
-
-// Enters a mount namespace of its own, with nothing shared back, before any thread starts.
-// Root has the right to; another account first enters a user namespace of its own, in which it
-// is itself, with every capability over its own namespaces and files.
-static void enterPrivateMountNamespace()
-{
-    if (::geteuid() == 0) {
-        if (::unshare(CLONE_NEWNS) != 0) {
-            gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWNS): ") + errnoText();
-            return;
-        }
-    } else {
-        const QByteArray uid = QByteArray::number(::geteuid());
-        const QByteArray gid = QByteArray::number(::getegid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-            gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWUSER): ") + errnoText();
-            return;
-        }
-        if (!writeProcFile("setgroups", "deny") ||
-            !writeProcFile("uid_map", uid + ' ' + uid + " 1") ||
-            !writeProcFile("gid_map", gid + ' ' + gid + " 1")) {
-            gPrivateMountsError = QStringLiteral("mapping the account into its namespace failed");
-            return;
-        }
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        gPrivateMountsError = QStringLiteral("making / private: ") + errnoText();
-        return;
-    }
-    gPrivateMounts = true;
-}
-
-// Gives up overriding permission bits, for good and for every thread started later; without
-// the capability in the first place, nothing changes.
-static void giveUpPermissionOverride()
-{
-    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        gOverrideError = QStringLiteral("capget: ") + errnoText();
-        return;
-    }
-    const quint32 overriding = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    data[0].effective &= ~overriding;
-    data[0].permitted &= ~overriding;
-    data[0].inheritable &= ~overriding;
-    if (::syscall(SYS_capset, &header, data) != 0)
-        gOverrideError = QStringLiteral("capset: ") + errnoText();
-}
-
 int main(int argc, char **argv)
 {
     if (withMounts())
-        enterPrivateMountNamespace();
-    giveUpPermissionOverride();
+        gPrivateMountsError = enterPrivateMountNamespace();
+    gOverrideError = giveUpPermissionOverride();
     QApplication application(argc, argv);
     QTEST_DISABLE_KEYPAD_NAVIGATION
     StorageFaultsTest test;
