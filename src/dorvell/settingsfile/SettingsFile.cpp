@@ -290,7 +290,7 @@ QString settingsFileProblem(const QString &path)
         : S_ISSOCK(info.st_mode) ? QT_TRANSLATE_NOOP("dorvell::SettingsFile", "a socket")
         : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)
             ? QT_TRANSLATE_NOOP("dorvell::SettingsFile", "a device")
-            : QT_TRANSLATE_NOOP("dorvell::SettingsFile", "no regular file");
+            : QT_TRANSLATE_NOOP("dorvell::SettingsFile", "something else");
     return QCoreApplication::translate("dorvell::SettingsFile",
                                        "the settings file \"%1\" is %2, not a regular file")
         .arg(QFileInfo(path).absoluteFilePath(),
