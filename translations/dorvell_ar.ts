@@ -466,6 +466,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>الصوت «%1» ليس ملفًا</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>يجب أن يكون %1 واحدًا من %2 دقيقة</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -544,6 +548,14 @@
     <message>
         <source>command</source>
         <translation>الأمر</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>دقائق تكرار الصوت</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>دقائق حد التأخير</translation>
     </message>
 </context>
 <context>
@@ -839,6 +851,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 خيار لأمر مثل add أو list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقائق</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: كرّر الصوت حتى يُجاب التنبيه، لمدة أقصاها 1 أو 5 أو 10 أو 15 أو 30 أو 60 دقيقة؛ 0 (الافتراضي) يشغّله مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: لا ترنّ عند التأخر أكثر من 5 أو 30 أو 60 أو 1440 دقيقة؛ 0 (الافتراضي) يرنّ مهما كان التأخير.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1027,6 +1051,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>تعذّرت قراءة قيم %1 في «%2»، وتعذّرت إعادة كتابة الملف من دونها (%3)؛ سيُعاد قراءته حالما يمكن ذلك</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>أنبوب مسمّى</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>شيء آخر</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>ملف الإعدادات &quot;%1&quot; هو %2، وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: لن يُقرأ مجددًا، ولن تُحفظ التنبيهات حتى يعود ملفًا</translation>
     </message>
 </context>
 <context>

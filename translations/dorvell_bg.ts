@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>звукът „%1“ не е файл</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 трябва да е едно от %2 минути</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>команда</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>минути повторение на звука</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>минути граница на закъснение</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 е опция на команда като add или list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>минути</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: повтаря звука, докато не се отговори на будилника, най-много 1, 5, 10, 15, 30 или 60 минути; 0 (по подразбиране) го пуска веднъж.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: да не звъни при закъснение над 5, 30, 60 или 1440 минути; 0 (по подразбиране) звъни колкото и да е късно.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>стойностите на %1 в „%2“ не можаха да бъдат прочетени, а файлът не можа да бъде презаписан без тях (%3); той ще бъде прочетен отново, щом това стане възможно</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именуван канал</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>нещо друго</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>файлът с настройки „%1“ е %2, а не обикновен файл</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: не се чете отново и будилниците не се записват, докато не стане отново файл</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>el so «%1» no és un fitxer</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 ha de ser un de %2 minuts</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>ordre</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minuts de repetició del so</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minuts de límit de retard</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Codi de sortida: 0 fet, 1 error, 2 error d&apos;ús, 3 no existeix l&apos;alarma
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 és una opció d&apos;una ordre com add o list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuts</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: repeteix el so fins que es respon l’alarma, com a molt 1, 5, 10, 15, 30 o 60 minuts; 0 (per defecte) el fa sonar una vegada.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: no sonis si va amb més de 5, 30, 60 o 1440 minuts de retard; 0 (per defecte) sona per molt tard que sigui.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Codi de sortida: 0 fet, 1 error, 2 error d&apos;ús, 3 no existeix l&apos;alarma
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>els valors de %1 a «%2» no s&apos;han pogut llegir, i el fitxer no s&apos;ha pogut reescriure sense ells (%3); es tornarà a llegir tan bon punt es pugui</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una canonada amb nom</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un sòcol</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositiu</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>una altra cosa</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>el fitxer de configuració «%1» és %2, no un fitxer normal</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: no es torna a llegir, i les alarmes no es desen fins que torni a ser un fitxer</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>zvuk „%1“ není soubor</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 musí být jedna z hodnot %2 minut</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -538,6 +542,14 @@
     <message>
         <source>command</source>
         <translation>příkaz</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minuty opakování zvuku</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minuty limitu zpoždění</translation>
     </message>
 </context>
 <context>
@@ -833,6 +845,18 @@ Návratový kód: 0 hotovo, 1 selhalo, 2 chybné použití, 3 takový budík nen
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 je volba příkazu jako add nebo list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: opakovat zvuk, dokud není buzení zodpovězeno, nejvýše 1, 5, 10, 15, 30 nebo 60 minut; 0 (výchozí) ho přehraje jednou.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: nezvonit při zpoždění nad 5, 30, 60 nebo 1440 minut; 0 (výchozí) zvoní, ať je zpoždění jakékoli.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1021,6 +1045,34 @@ Návratový kód: 0 hotovo, 1 selhalo, 2 chybné použití, 3 takový budík nen
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>hodnoty %1 v „%2“ nebylo možné přečíst a soubor nebylo možné bez nich přepsat (%3); znovu se načte, jakmile to bude možné</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>pojmenovaná roura</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>složka</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>zařízení</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>něco jiného</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>soubor nastavení „%1“ je %2, ne běžný soubor</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: znovu se nečte a buzení se neukládají, dokud to nebude znovu soubor</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>lyden &quot;%1&quot; er ikke en fil</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 skal være en af %2 minutter</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>kommando</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minutter lyden gentages</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minutter grænse for forsinkelse</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Afslutningsstatus: 0 udført, 1 mislykkedes, 2 forkert brug, 3 ingen sådan alar
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 er en indstilling til en kommando som add eller list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: gentag lyden, indtil alarmen besvares, i højst 1, 5, 10, 15, 30 eller 60 minutter; 0 (standard) afspiller den én gang.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: ring ikke, når den er mere end 5, 30, 60 eller 1440 minutter forsinket; 0 (standard) ringer uanset forsinkelse.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Afslutningsstatus: 0 udført, 1 mislykkedes, 2 forkert brug, 3 ingen sådan alar
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>værdierne for %1 i &quot;%2&quot; kunne ikke læses, og filen kunne ikke skrives om uden dem (%3); den læses igen, så snart det kan lade sig gøre</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>et navngivet rør</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mappe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en sokkel</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>en enhed</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>noget andet</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>indstillingsfilen “%1” er %2, ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: den læses ikke igen, og alarmerne gemmes ikke, før den igen er en fil</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>der Ton „%1“ ist keine Datei</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 muss einer von %2 Minuten sein</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>Minuten Tonwiederholung</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>Minuten Verspätungsgrenze</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf, 3 kein solcher W
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 ist eine Option eines Befehls wie add oder list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: den Ton wiederholen, bis das Klingeln beantwortet ist, höchstens 1, 5, 10, 15, 30 oder 60 Minuten lang; 0 (die Vorgabe) spielt ihn einmal.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: nicht klingeln, wenn mehr als 5, 30, 60 oder 1440 Minuten verspätet; 0 (die Vorgabe) klingelt, wie spät es auch ist.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf, 3 kein solcher W
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>die Werte von %1 in „%2“ konnten nicht gelesen werden, und die Datei konnte nicht ohne sie neu geschrieben werden (%3); sie wird erneut gelesen, sobald das möglich ist</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>etwas anderes</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>die Einstellungsdatei „%1“ ist %2, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: sie wird nicht wieder gelesen, und die Wecker werden nicht gespeichert, bis sie wieder eine Datei ist</translation>
     </message>
 </context>
 <context>

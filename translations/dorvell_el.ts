@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>ο ήχος «%1» δεν είναι αρχείο</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>το %1 πρέπει να είναι ένα από %2 λεπτά</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>εντολή</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>λεπτά επανάληψης ήχου</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>λεπτά ορίου καθυστέρησης</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>το --%1 είναι επιλογή μιας εντολής όπως add ή list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>λεπτά</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: επανάληψη του ήχου μέχρι να απαντηθεί το ξυπνητήρι, το πολύ 1, 5, 10, 15, 30 ή 60 λεπτά· 0 (προεπιλογή) τον παίζει μία φορά.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: να μη χτυπά όταν καθυστερεί πάνω από 5, 30, 60 ή 1440 λεπτά· 0 (προεπιλογή) χτυπά όσο αργά κι αν είναι.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>οι τιμές των %1 στο «%2» δεν ήταν δυνατό να διαβαστούν και το αρχείο δεν μπόρεσε να ξαναγραφτεί χωρίς αυτές (%3)· θα διαβαστεί ξανά μόλις γίνει δυνατό</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>επώνυμη σωλήνωση</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>φάκελος</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>υποδοχή</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>συσκευή</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>κάτι άλλο</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>το αρχείο ρυθμίσεων «%1» είναι %2, όχι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: δεν διαβάζεται ξανά και τα ξυπνητήρια δεν αποθηκεύονται μέχρι να γίνει ξανά αρχείο</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>el sonido «%1» no es un archivo</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 debe ser uno de %2 minutos</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>orden</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minutos de repetición del sonido</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minutos de límite de retraso</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Código de salida: 0 hecho, 1 error, 2 error de uso, 3 no existe esa alarma.</tr
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 es una opción de una orden como add o list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: repite el sonido hasta que se atienda la alarma, como mucho 1, 5, 10, 15, 30 o 60 minutos; 0 (por omisión) lo reproduce una vez.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: no sonar con más de 5, 30, 60 o 1440 minutos de retraso; 0 (por omisión) suena por tarde que sea.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Código de salida: 0 hecho, 1 error, 2 error de uso, 3 no existe esa alarma.</tr
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>los valores de %1 en «%2» no se pudieron leer, y el archivo no se pudo reescribir sin ellos (%3); se volverá a leer en cuanto se pueda</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>otra cosa</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>el archivo de configuración «%1» es %2, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: no se vuelve a leer, y las alarmas no se guardan hasta que vuelva a ser un archivo</translation>
     </message>
 </context>
 <context>

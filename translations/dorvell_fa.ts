@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>صدای «%1» پرونده نیست</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 باید یکی از %2 دقیقه باشد</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>فرمان</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>دقیقه‌های تکرار صدا</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>دقیقه‌های حد تأخیر</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 گزینهٔ فرمانی مانند add یا list است</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: صدا را تا پاسخ دادن به هشدار تکرار می‌کند، حداکثر 1، 5، 10، 15، 30 یا 60 دقیقه؛ 0 (پیش‌فرض) آن را یک بار پخش می‌کند.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: اگر بیش از 5، 30، 60 یا 1440 دقیقه دیر باشد زنگ نزند؛ 0 (پیش‌فرض) هر قدر هم دیر باشد زنگ می‌زند.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>مقدارهای %1 در «%2» خوانده نشدند و پرونده بدون آن‌ها بازنویسی نشد (%3)؛ به‌محض این‌که ممکن شود دوباره خوانده می‌شود</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>یک لولهٔ نام‌دار</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>یک پوشه</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>یک سوکت</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>یک دستگاه</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>چیز دیگری</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>پروندهٔ تنظیمات «%1» %2 است، نه یک پروندهٔ معمولی</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: دوباره خوانده نمی‌شود و هشدارها تا وقتی دوباره پرونده نشود ذخیره نمی‌شوند</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>ääni ”%1” ei ole tiedosto</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 on oltava jokin näistä: %2 minuuttia</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>komento</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>äänen toiston minuutit</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>myöhästymisrajan minuutit</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Paluuarvo: 0 tehty, 1 epäonnistui, 2 käyttövirhe, 3 herätystä ei ole.</tran
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 on komennon, kuten add tai list, valitsin</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuutit</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: toista ääntä, kunnes herätykseen vastataan, enintään 1, 5, 10, 15, 30 tai 60 minuuttia; 0 (oletus) soittaa sen kerran.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: älä soi, jos myöhässä yli 5, 30, 60 tai 1440 minuuttia; 0 (oletus) soi kuinka myöhään tahansa.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Paluuarvo: 0 tehty, 1 epäonnistui, 2 käyttövirhe, 3 herätystä ei ole.</tran
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>avainten %1 arvoja tiedostossa ”%2” ei voitu lukea, eikä tiedostoa voitu kirjoittaa uudelleen ilman niitä (%3); se luetaan uudelleen heti, kun se on mahdollista</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>nimetty putki</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>kansio</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>pistoke</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>laite</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>jokin muu</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>asetustiedosto ”%1” on %2 eikä tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: sitä ei lueta uudelleen, eikä herätyksiä tallenneta, ennen kuin se on taas tiedosto</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>le son « %1 » n’est pas un fichier</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 doit valoir l’un de %2 minutes</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>commande</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minutes de répétition du son</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minutes de limite de retard</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d’utilisation, 3 alarme inexistant
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 est une option d’une commande comme add ou list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add : répéter le son jusqu’à la réponse à l’alarme, au plus 1, 5, 10, 15, 30 ou 60 minutes ; 0 (par défaut) le joue une fois.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add : ne pas sonner avec plus de 5, 30, 60 ou 1440 minutes de retard ; 0 (par défaut) sonne quel que soit le retard.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Code de sortie : 0 fait, 1 échec, 2 erreur d’utilisation, 3 alarme inexistant
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>les valeurs de %1 dans « %2 » n’ont pas pu être lues, et le fichier n’a pas pu être réécrit sans elles (%3) ; il sera relu dès que possible</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>autre chose</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>le fichier de réglages « %1 » est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1 : il n’est plus relu, et les alarmes ne sont pas enregistrées tant qu’il n’est pas redevenu un fichier</translation>
     </message>
 </context>
 <context>

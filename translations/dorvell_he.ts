@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>הצליל „%1” אינו קובץ</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 חייב להיות אחד מ־%2 דקות</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>פקודה</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>דקות חזרה על הצליל</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>דקות מגבלת איחור</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 היא אפשרות של פקודה כמו add או list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>דקות</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: חזרה על הצליל עד שעונים להתראה, לכל היותר 1, 5, 10, 15, 30 או 60 דקות; 0 (ברירת המחדל) מנגן אותו פעם אחת.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: לא לצלצל באיחור של יותר מ־5, 30, 60 או 1440 דקות; 0 (ברירת המחדל) מצלצל בכל איחור.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>לא ניתן היה לקרוא את הערכים של %1 ב־„%2”, ולא ניתן היה לכתוב את הקובץ מחדש בלעדיהם (%3); הוא ייקרא שוב ברגע שניתן יהיה</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>צינור בעל שם</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>תיקייה</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>שקע</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>התקן</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>משהו אחר</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>קובץ ההגדרות &quot;%1&quot; הוא %2, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: הוא לא ייקרא שוב, וההתראות לא יישמרו עד שיהיה שוב קובץ</translation>
     </message>
 </context>
 <context>

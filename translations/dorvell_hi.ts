@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>ध्वनि “%1” फ़ाइल नहीं है</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 को %2 मिनट में से एक होना चाहिए</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>कमांड</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>ध्वनि दोहराने के मिनट</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>देरी सीमा के मिनट</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 add या list जैसे किसी कमांड का विकल्प है</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>मिनट</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: अलार्म का उत्तर मिलने तक ध्वनि दोहराएँ, अधिकतम 1, 5, 10, 15, 30 या 60 मिनट; 0 (डिफ़ॉल्ट) इसे एक बार बजाता है।</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: 5, 30, 60 या 1440 मिनट से अधिक देर होने पर न बजे; 0 (डिफ़ॉल्ट) कितनी भी देर हो, बजता है।</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>“%2” में %1 के मान पढ़े नहीं जा सके, और उनके बिना फ़ाइल दोबारा नहीं लिखी जा सकी (%3); संभव होते ही उसे दोबारा पढ़ा जाएगा</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>एक नामित पाइप</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>एक फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>एक सॉकेट</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>एक डिवाइस</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>कुछ और</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>सेटिंग फ़ाइल &quot;%1&quot; %2 है, सामान्य फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: इसे फिर से नहीं पढ़ा जाता, और जब तक यह फिर से फ़ाइल न हो, अलार्म सहेजे नहीं जाते</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>a(z) „%1” hang nem fájl</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 értéke ezek egyike kell legyen: %2 perc</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>parancs</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>hang ismétlése (perc)</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>késési korlát (perc)</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Kilépési kód: 0 kész, 1 sikertelen, 2 hibás használat, 3 nincs ilyen ébre
         <source>--%1 is an option of a command such as add or list</source>
         <translation>a --%1 egy parancs, például az add vagy a list kapcsolója</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: a hang ismétlése, amíg a csörgésre nem válaszolnak, legfeljebb 1, 5, 10, 15, 30 vagy 60 percig; 0 (alapértelmezett) egyszer játssza le.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: ne csörögjön, ha több mint 5, 30, 60 vagy 1440 percet késik; 0 (alapértelmezett) bármekkora késéssel csörög.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Kilépési kód: 0 kész, 1 sikertelen, 2 hibás használat, 3 nincs ilyen ébre
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>a(z) %1 értékei a(z) „%2” fájlban nem olvashatók, és a fájlt nem sikerült nélkülük újraírni (%3); újra beolvasásra kerül, amint lehetséges</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>egy nevesített csővezeték</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>egy mappa</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>egy socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>egy eszköz</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>valami más</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>a(z) „%1” beállításfájl %2, nem közönséges fájl</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: nem olvassa be újra, és az ébresztőket sem menti, amíg újra fájl nem lesz</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>suara “%1” bukan berkas</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 harus salah satu dari %2 menit</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>perintah</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>menit pengulangan suara</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>menit batas keterlambatan</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Status keluar: 0 selesai, 1 gagal, 2 salah pakai, 3 alarm tidak ada.</translatio
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 adalah opsi untuk perintah seperti add atau list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>menit</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: ulangi suara sampai dering dijawab, paling lama 1, 5, 10, 15, 30 atau 60 menit; 0 (bawaan) memutarnya sekali.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: jangan berdering bila terlambat lebih dari 5, 30, 60 atau 1440 menit; 0 (bawaan) tetap berdering berapa pun terlambatnya.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Status keluar: 0 selesai, 1 gagal, 2 salah pakai, 3 alarm tidak ada.</translatio
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>nilai %1 di “%2” tidak dapat dibaca, dan berkas tidak dapat ditulis ulang tanpa nilai tersebut (%3); berkas akan dibaca ulang begitu memungkinkan</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>sebuah pipa bernama</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>sebuah folder</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>sebuah soket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>sebuah perangkat</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>sesuatu yang lain</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>berkas pengaturan &quot;%1&quot; adalah %2, bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: tidak dibaca lagi, dan alarm tidak disimpan sampai kembali menjadi berkas</translation>
     </message>
 </context>
 <context>

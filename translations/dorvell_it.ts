@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>il suono «%1» non è un file</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 deve essere uno tra %2 minuti</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>comando</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minuti di ripetizione del suono</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minuti di limite di ritardo</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Codice di uscita: 0 fatto, 1 non riuscito, 2 errore d&apos;uso, 3 sveglia inesis
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 è un&apos;opzione di un comando come add o list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: ripete il suono finché non si risponde alla sveglia, al massimo 1, 5, 10, 15, 30 o 60 minuti; 0 (predefinito) lo riproduce una volta.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: non suonare con più di 5, 30, 60 o 1440 minuti di ritardo; 0 (predefinito) suona con qualunque ritardo.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Codice di uscita: 0 fatto, 1 non riuscito, 2 errore d&apos;uso, 3 sveglia inesis
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>i valori di %1 in «%2» non sono stati letti, e non è stato possibile riscrivere il file senza di essi (%3); verrà riletto appena possibile</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>qualcos’altro</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>il file delle impostazioni «%1» è %2, non un file normale</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: non viene riletto, e le sveglie non vengono salvate finché non torna a essere un file</translation>
     </message>
 </context>
 <context>

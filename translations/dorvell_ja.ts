@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>サウンド「%1」はファイルではありません</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 は %2 分のいずれかでなければなりません</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>サウンドの繰り返し（分）</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>遅延の上限（分）</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 は add や list などのコマンドのオプションです</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: 応答があるまでサウンドを繰り返します。最大 1、5、10、15、30、60 分。0（既定）は 1 回だけ再生します。</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: 5、30、60、1440 分より遅れたら鳴らしません。0（既定）はどれだけ遅れても鳴らします。</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>「%2」の %1 の値を読み取れず、それらを除いてファイルを書き直すこともできませんでした（%3）。可能になった時点で再び読み込まれます</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>その他のもの</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>設定ファイル「%1」は%2で、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1：再読み込みせず、再びファイルになるまでアラームを保存しません</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>소리 &quot;%1&quot;은(는) 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1은(는) %2분 중 하나여야 합니다</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>명령</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>소리 반복 시간(분)</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>지연 한도(분)</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1은(는) add나 list 같은 명령의 옵션입니다</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: 알람에 응답할 때까지 소리를 반복합니다. 최대 1, 5, 10, 15, 30, 60분이며 0(기본값)은 한 번만 재생합니다.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: 5, 30, 60, 1440분보다 늦으면 울리지 않습니다. 0(기본값)은 얼마나 늦어도 울립니다.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>&quot;%2&quot;에 있는 %1의 값을 읽을 수 없고, 그 값을 뺀 채로 파일을 다시 쓸 수도 없습니다(%3). 가능해지면 다시 읽습니다</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>이름 있는 파이프</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>소켓</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>다른 것</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>설정 파일 &quot;%1&quot;은(는) %2이며 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: 다시 읽지 않으며, 다시 파일이 될 때까지 알람을 저장하지 않습니다</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>lyden «%1» er ikke en fil</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 må være en av %2 minutter</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>kommando</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minutter lyden gjentas</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minutter grense for forsinkelse</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Avslutningsstatus: 0 utført, 1 mislyktes, 2 feil bruk, 3 ingen slik alarm.</tra
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 er et valg for en kommando som add eller list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: gjenta lyden til alarmen besvares, i høyst 1, 5, 10, 15, 30 eller 60 minutter; 0 (standard) spiller den én gang.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: ikke ring når den er mer enn 5, 30, 60 eller 1440 minutter forsinket; 0 (standard) ringer uansett forsinkelse.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Avslutningsstatus: 0 utført, 1 mislyktes, 2 feil bruk, 3 ingen slik alarm.</tra
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>verdiene for %1 i «%2» kunne ikke leses, og filen kunne ikke skrives på nytt uten dem (%3); den leses på nytt så snart det er mulig</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>et navngitt rør</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mappe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en sokkel</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>en enhet</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>noe annet</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>innstillingsfilen «%1» er %2, ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: den leses ikke igjen, og alarmene lagres ikke før den er en fil igjen</translation>
     </message>
 </context>
 <context>

@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>het geluid ‘%1’ is geen bestand</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 moet een van %2 minuten zijn</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>opdracht</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minuten geluid herhalen</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minuten te-laat-grens</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Afsluitstatus: 0 gedaan, 1 mislukt, 2 verkeerd gebruik, 3 geen zulke wekker.</tr
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 is een optie van een opdracht zoals add of list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: herhaal het geluid tot de wekker beantwoord is, hoogstens 1, 5, 10, 15, 30 of 60 minuten; 0 (standaard) speelt het één keer.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: niet afgaan bij meer dan 5, 30, 60 of 1440 minuten te laat; 0 (standaard) gaat af hoe laat ook.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Afsluitstatus: 0 gedaan, 1 mislukt, 2 verkeerd gebruik, 3 geen zulke wekker.</tr
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>de waarden van %1 in “%2” konden niet gelezen worden, en het bestand kon niet zonder deze herschreven worden (%3); het wordt opnieuw gelezen zodra dat kan</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>een benoemde pijp</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>een apparaat</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>iets anders</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>het instellingenbestand &quot;%1&quot; is %2, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: het wordt niet opnieuw gelezen, en de wekkers worden pas bewaard als het weer een bestand is</translation>
     </message>
 </context>
 <context>

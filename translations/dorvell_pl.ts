@@ -460,6 +460,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>dźwięk „%1” nie jest plikiem</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 musi mieć jedną z wartości %2 minut</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -538,6 +542,14 @@
     <message>
         <source>command</source>
         <translation>polecenie</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minuty powtarzania dźwięku</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minuty limitu spóźnienia</translation>
     </message>
 </context>
 <context>
@@ -833,6 +845,18 @@ Kod wyjścia: 0 wykonano, 1 niepowodzenie, 2 błędne użycie, 3 nie ma takiego 
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 jest opcją polecenia takiego jak add lub list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: powtarzaj dźwięk do odpowiedzi na alarm, najwyżej 1, 5, 10, 15, 30 lub 60 minut; 0 (domyślnie) odtwarza go raz.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: nie dzwoń przy spóźnieniu ponad 5, 30, 60 lub 1440 minut; 0 (domyślnie) dzwoni bez względu na spóźnienie.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1021,6 +1045,34 @@ Kod wyjścia: 0 wykonano, 1 niepowodzenie, 2 błędne użycie, 3 nie ma takiego 
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>nie udało się odczytać wartości %1 w „%2”, a pliku nie dało się bez nich zapisać na nowo (%3); zostanie odczytany ponownie, gdy tylko będzie to możliwe</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potok nazwany</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>coś innego</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>plik ustawień „%1” to %2, nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: nie jest wczytywany ponownie, a alarmy nie są zapisywane, dopóki znów nie będzie plikiem</translation>
     </message>
 </context>
 <context>

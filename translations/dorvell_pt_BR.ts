@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>o som “%1” não é um arquivo</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 deve ser um de %2 minutos</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>comando</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minutos de repetição do som</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minutos de limite de atraso</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Código de saída: 0 feito, 1 falhou, 2 erro de uso, 3 alarme inexistente.</tran
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 é uma opção de um comando como add ou list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: repete o som até o alarme ser atendido, por no máximo 1, 5, 10, 15, 30 ou 60 minutos; 0 (o padrão) toca uma vez.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: não toca com mais de 5, 30, 60 ou 1440 minutos de atraso; 0 (o padrão) toca com qualquer atraso.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Código de saída: 0 feito, 1 falhou, 2 erro de uso, 3 alarme inexistente.</tran
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>os valores de %1 em “%2” não puderam ser lidos, e o arquivo não pôde ser reescrito sem eles (%3); ele será lido novamente assim que possível</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um soquete</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>outra coisa</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>o arquivo de configurações &quot;%1&quot; é %2, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: não é lido de novo, e os alarmes não são salvos até que volte a ser um arquivo</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>sunetul „%1” nu este un fișier</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 trebuie să fie una dintre %2 minute</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -538,6 +542,14 @@
     <message>
         <source>command</source>
         <translation>comandă</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minute de repetare a sunetului</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minute limită de întârziere</translation>
     </message>
 </context>
 <context>
@@ -833,6 +845,18 @@ Cod de ieșire: 0 gata, 1 eșuat, 2 eroare de utilizare, 3 alarma nu există.</t
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 este o opțiune a unei comenzi precum add sau list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: repetă sunetul până când se răspunde alarmei, cel mult 1, 5, 10, 15, 30 sau 60 de minute; 0 (implicit) îl redă o dată.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: nu suna la o întârziere de peste 5, 30, 60 sau 1440 de minute; 0 (implicit) sună oricât de târziu.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1021,6 +1045,34 @@ Cod de ieșire: 0 gata, 1 eșuat, 2 eroare de utilizare, 3 alarma nu există.</t
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>valorile pentru %1 din „%2” nu au putut fi citite, iar fișierul nu a putut fi rescris fără ele (%3); va fi citit din nou imediat ce este posibil</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>o conductă cu nume</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dosar</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispozitiv</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>altceva</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>fișierul de configurări „%1” este %2, nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: nu este citit din nou, iar alarmele nu sunt salvate până nu redevine fișier</translation>
     </message>
 </context>
 <context>

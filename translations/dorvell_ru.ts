@@ -460,6 +460,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>звук «%1» — не файл</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 должно быть одним из значений %2 минут</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -538,6 +542,14 @@
     <message>
         <source>command</source>
         <translation>команда</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>минуты повтора звука</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>минуты предела опоздания</translation>
     </message>
 </context>
 <context>
@@ -833,6 +845,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 — параметр команды, например add или list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: повторять звук, пока на сигнал не ответят, не дольше 1, 5, 10, 15, 30 или 60 минут; 0 (по умолчанию) играет его один раз.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: не звонить при опоздании больше 5, 30, 60 или 1440 минут; 0 (по умолчанию) звонит при любом опоздании.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1021,6 +1045,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>значения %1 в «%2» не удалось прочитать, и файл не удалось перезаписать без них (%3); он будет прочитан заново, как только это станет возможно</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>что-то другое</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>файл настроек «%1» — %2, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: он не перечитывается, и будильники не сохраняются, пока он снова не станет файлом</translation>
     </message>
 </context>
 <context>

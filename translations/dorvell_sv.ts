@@ -458,6 +458,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>ljudet ”%1” är ingen fil</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 måste vara en av %2 minuter</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -536,6 +540,14 @@
     <message>
         <source>command</source>
         <translation>kommando</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>minuter ljudet upprepas</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>minuter gräns för försening</translation>
     </message>
 </context>
 <context>
@@ -831,6 +843,18 @@ Slutstatus: 0 klart, 1 misslyckades, 2 felaktig användning, 3 inget sådant ala
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 är en flagga för ett kommando som add eller list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuter</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: upprepa ljudet tills larmet besvaras, i högst 1, 5, 10, 15, 30 eller 60 minuter; 0 (standard) spelar det en gång.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: ring inte när det är mer än 5, 30, 60 eller 1440 minuter sent; 0 (standard) ringer hur sent det än är.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1019,6 +1043,34 @@ Slutstatus: 0 klart, 1 misslyckades, 2 felaktig användning, 3 inget sådant ala
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>värdena för %1 i ”%2” kunde inte läsas, och filen kunde inte skrivas om utan dem (%3); den läses in igen så snart det går</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>ett namngivet rör</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>en enhet</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>något annat</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>inställningsfilen ”%1” är %2, inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: den läses inte igen, och larmen sparas inte förrän den är en fil igen</translation>
     </message>
 </context>
 <context>

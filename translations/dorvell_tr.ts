@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>&quot;%1&quot; sesi bir dosya değil</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1, %2 dakikadan biri olmalıdır</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>komut</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>ses tekrarı dakikası</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>gecikme sınırı dakikası</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1, add ya da list gibi bir komutun seçeneğidir</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: çalma yanıtlanana dek sesi yinele, en çok 1, 5, 10, 15, 30 ya da 60 dakika; 0 (varsayılan) bir kez çalar.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: 5, 30, 60 ya da 1440 dakikadan çok gecikirse çalma; 0 (varsayılan) ne kadar geç olursa olsun çalar.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>&quot;%2&quot; içindeki %1 değerleri okunamadı ve dosya onlarsız yeniden yazılamadı (%3); mümkün olduğunda yeniden okunacak</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>adlandırılmış bir boru</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>bir aygıt</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>başka bir şey</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>ayar dosyası &quot;%1&quot; %2, sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: yeniden okunmaz ve yeniden dosya olana dek alarmlar kaydedilmez</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>звук «%1» — не файл</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 має бути одним зі значень %2 хвилин</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -538,6 +542,14 @@
     <message>
         <source>command</source>
         <translation>команда</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>хвилини повтору звуку</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>хвилини межі запізнення</translation>
     </message>
 </context>
 <context>
@@ -833,6 +845,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 — параметр команди, наприклад add або list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>хвилини</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: повторювати звук, доки на сигнал не відповідять, щонайбільше 1, 5, 10, 15, 30 або 60 хвилин; 0 (типово) грає його один раз.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: не дзвонити при запізненні понад 5, 30, 60 або 1440 хвилин; 0 (типово) дзвонить за будь-якого запізнення.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1021,6 +1045,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>значення %1 у «%2» не вдалося прочитати, і файл не вдалося перезаписати без них (%3); його буде прочитано знову, щойно це стане можливо</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>іменований канал</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>пристрій</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>щось інше</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>файл налаштувань «%1» — %2, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: його не читають знову, і будильники не зберігаються, доки він знову не стане файлом</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>âm thanh “%1” không phải là tệp</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 phải là một trong %2 phút</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>lệnh</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>số phút lặp lại âm thanh</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>số phút giới hạn trễ</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Mã thoát: 0 xong, 1 thất bại, 2 dùng sai, 3 không có báo thức đó.<
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 là tùy chọn của một lệnh như add hoặc list</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>phút</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add: lặp lại âm thanh cho đến khi báo thức được trả lời, tối đa 1, 5, 10, 15, 30 hoặc 60 phút; 0 (mặc định) phát một lần.</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add: không reo khi trễ hơn 5, 30, 60 hoặc 1440 phút; 0 (mặc định) reo dù trễ bao lâu.</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Mã thoát: 0 xong, 1 thất bại, 2 dùng sai, 3 không có báo thức đó.<
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>không đọc được giá trị của %1 trong “%2”, và không thể ghi lại tệp mà không có chúng (%3); tệp sẽ được đọc lại ngay khi có thể</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>một ống có tên</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>một thư mục</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>một socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>một thiết bị</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>thứ khác</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>tệp cài đặt &quot;%1&quot; là %2, không phải tệp thường</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1: không được đọc lại, và các báo thức không được lưu cho đến khi nó lại là một tệp</translation>
     </message>
 </context>
 <context>

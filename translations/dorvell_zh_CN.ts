@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>声音“%1”不是文件</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 必须是 %2 分钟之一</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>命令</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>重复声音分钟数</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>延迟上限分钟数</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 是 add 或 list 等命令的选项</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add：重复声音直到响铃得到回应，最多 1、5、10、15、30 或 60 分钟；0（默认）只播放一次。</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add：迟到超过 5、30、60 或 1440 分钟时不响铃；0（默认）无论多晚都响铃。</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>无法读取“%2”中 %1 的值，也无法在去掉它们后重写该文件（%3）；一旦可以，就会重新读取</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>命名管道</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>其他东西</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>设置文件“%1”是%2，不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1：不会再读取，在它重新成为文件之前不会保存闹钟</translation>
     </message>
 </context>
 <context>

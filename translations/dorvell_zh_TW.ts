@@ -456,6 +456,10 @@
         <source>the sound &quot;%1&quot; is not a file</source>
         <translation>音效「%1」不是檔案</translation>
     </message>
+    <message>
+        <source>%1 must be one of %2 minutes</source>
+        <translation>%1 必須是 %2 分鐘之一</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::AlarmFormat</name>
@@ -534,6 +538,14 @@
     <message>
         <source>command</source>
         <translation>指令</translation>
+    </message>
+    <message>
+        <source>repeat sound minutes</source>
+        <translation>重複聲音分鐘數</translation>
+    </message>
+    <message>
+        <source>late limit minutes</source>
+        <translation>延遲上限分鐘數</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,18 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
         <source>--%1 is an option of a command such as add or list</source>
         <translation>--%1 是 add 或 list 等指令的選項</translation>
     </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>add: repeat the sound until the ring is answered, for at most 1, 5, 10, 15, 30 or 60 minutes; 0 (the default) plays it once.</source>
+        <translation>add：重複聲音直到響鈴得到回應，最多 1、5、10、15、30 或 60 分鐘；0（預設）只播放一次。</translation>
+    </message>
+    <message>
+        <source>add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the default) rings however late.</source>
+        <translation>add：延遲超過 5、30、60 或 1440 分鐘時不響鈴；0（預設）無論多晚都響鈴。</translation>
+    </message>
 </context>
 <context>
     <name>dorvell::CommandProtocol</name>
@@ -1017,6 +1041,34 @@ Exit status: 0 done, 1 failed, 2 usage error, 3 no such alarm.</source>
     <message>
         <source>the values of %1 in &quot;%2&quot; could not be read, and the file could not be rewritten without them (%3); it is read again once it can be</source>
         <translation>無法讀取「%2」中 %1 的值，也無法在去掉它們後重寫該檔案（%3）；一旦可以，就會重新讀取</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>具名管道</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>通訊端</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>其他東西</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is %2, not a regular file</source>
+        <translation>設定檔「%1」是%2，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>%1: it is not read again, and the alarms are not saved until it is a file again</source>
+        <translation>%1：不會再讀取，在它重新成為檔案之前不會儲存鬧鐘</translation>
     </message>
 </context>
 <context>
