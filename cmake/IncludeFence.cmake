@@ -57,7 +57,7 @@ function(dorvell_check_include_fences)
   string(REPLACE ";" "\n" text "${fences}")
   file(CONFIGURE OUTPUT ${list_file} CONTENT "${text}\n")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/include-fences.checked)
-  set(checker ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+  set(checker ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckIncludes.cmake)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_SOURCE_DIR} -DFENCES=${list_file}
       -P ${checker}
