@@ -130,6 +130,8 @@ log "the GUI thread while the sound system is loaded ahead of the first alarm (a
 "$root/bench/preload.sh" "$bin/bench_preload" >>"$build/desktops-table.md"
 log "the silence between two passes of a sound that repeats until answered (about 2 minutes)"
 "$root/bench/repeat.sh" "$bin/dorvell" >>"$build/desktops-table.md"
+log "scripting: commands answered by the running program, a change made in the file elsewhere (about 3 minutes)"
+"$root/bench/scripting.sh" "$bin/dorvell" >>"$build/desktops-table.md"
 
 # ------------------------------------------------------------------ the table
 

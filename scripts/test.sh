@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds everything and runs every test, then the unit, endurance and end-to-end tests once
+# Builds everything and runs every test, then the unit and endurance tests and two of the
+# end-to-end tests (the program and an alarm's road, which the endurance label takes in) once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,6 +6,7 @@
 #define DORVELL_ALARMMANAGER_H
 
 #include "Alarm.h"
+#include "settingsfile/SettingsFile.h"
 #include "time/Clock.h"
 #include "time/WallClock.h"
 
@@ -126,6 +127,9 @@ public:
         const AlarmMergeResult outside = merge();
         if (merged)
             *merged = outside;
+        // QSettings would read a named pipe before it writes, and wait for it.
+        if (!settingsFileProblem(mSettings->fileName()).isEmpty())
+            return false;
         QList<AlarmPtr> written;
         QList<QPair<QString, QVariant>> values;
         for (const AlarmPtr &alarm : qAsConst(mAlarmsList)) {

@@ -52,6 +52,13 @@ int main(int argc, char **argv)
     // A command from a script needs neither the display nor a program of its own.
     if (commandLine.hasCommand)
         return dorvell::runCommandLine(commandLine.request, settingsFile);
+    // A named pipe would hold the start in QSettings' first read; a device or a folder could
+    // never keep an alarm.
+    const QString settingsProblem = dorvell::settingsFileProblem(settingsFile);
+    if (!settingsProblem.isEmpty()) {
+        std::fprintf(stderr, "dorvell: %s\n", qPrintable(settingsProblem));
+        return 1;
+    }
 
     // Before the settings file is touched: a program already running for it keeps it.
     dorvell::SingleInstance instance(settingsFile);

@@ -14,7 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 reports=$(mktemp -d "${TMPDIR:-/tmp}/dorvell-sanitizer.XXXXXX") || exit 1
 trap 'rm -rf "$reports"' EXIT
 
-# Qt's, GLib's and GStreamer's own allocations kept for the life of the process.
+# The allocations Qt's platform and GLib keep for the life of the process (tests/lsan.supp),
+# and those of the libraries only a desktop brings (lsan.supp here, empty while none is known).
 cat "$here/../lsan.supp" "$here/lsan.supp" >"$reports/lsan.supp" || exit 1
 
 # verify_asan_link_order=0: libfaketime is preloaded ahead of the sanitizer runtime (the harness

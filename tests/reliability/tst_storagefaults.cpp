@@ -17,12 +17,22 @@
 // termination signal) rewrites the file without the value, keeps the old one beside it, and
 // writes the edits.
 //
-// The faults are made with mounts, as root: root ignores permission bits. The test runs in a
-// mount namespace of its own, entered before any thread starts, so that every mount goes away
-// with the process even if it crashes; each test also undoes its mounts when it ends.
+// The faults are made in one of two ways, chosen by DORVELL_STORAGE_FAULTS:
+//   - "mounts": a small tmpfs of its own is the disk, and read-only or busy files and folders
+//     are bind mounts. The test runs in a mount namespace of its own, entered before any thread
+//     starts, so that every mount goes away with the process even if it crashes; each test also
+//     undoes its mounts when it ends. Root has one; any other account makes one inside a user
+//     namespace of its own, where the system lets it (where not, every case is skipped, and the
+//     test says so to CTest).
+//   - "permissions": a file or folder without write permission, as any account can make.
+// Either way the capability to override permission bits is given up first, so that root (or
+// the account in its user namespace) meets permission bits as the program's user does.
 
 #include "Daemon.h"
 #include "MainWidget.h"
+#include "QuitAnswer.h"
+#include "SkippedExit.h"
+#include "StorageFaultMaking.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
 #include "settingsfile/SettingsFile.h"
@@ -33,108 +43,43 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 using namespace dorvell;
 using namespace dorvell::test;
 
 namespace {
 
-enum Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk, NearlyFullDisk, FileNotReplaceable };
+enum Fault {
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FullDisk,
+    NearlyFullDisk,
+    FileNotReplaceable,
+    FileWithoutWritePermission,
+    FolderWithoutWritePermission
+};
+
+// The faults this run makes, named as in the test's rows.
+QList<QPair<const char *, Fault>> faultRows()
+{
+    if (qgetenv("DORVELL_STORAGE_FAULTS") == "permissions")
+        return {{"file without write permission", FileWithoutWritePermission},
+                {"folder without write permission", FolderWithoutWritePermission}};
+    return {{"read-only file", ReadOnlyFile},
+            {"read-only folder", ReadOnlyFolder},
+            {"full file system", FullDisk},
+            {"too little room left", NearlyFullDisk},
+            {"file cannot be replaced", FileNotReplaceable}};
+}
+
+bool withMounts()
+{
+    return qgetenv("DORVELL_STORAGE_FAULTS") != "permissions";
+}
 
 // How a save is asked for.
 enum SaveRoute { CloseTheList, QuitFromTheTray, TerminationSignal, SessionEnd };
-
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Mounts made by one test, undone in reverse order when it ends.
-class Mounts
-{
-public:
-    ~Mounts()
-    {
-        while (!mPoints.isEmpty())
-            undo(mPoints.last());
-    }
-
-    QString tmpfs(const QString &point, const QByteArray &options)
-    {
-        if (::mount("tmpfs", QFile::encodeName(point), "tmpfs", 0, options.constData()) != 0)
-            return QStringLiteral("tmpfs on %1: %2").arg(point, errnoText());
-        mPoints.append(point);
-        return QString();
-    }
-
-    // The file or folder over itself, so that it can be made read-only or be a mount point.
-    QString bind(const QString &path, bool readOnly)
-    {
-        const QByteArray native = QFile::encodeName(path);
-        if (::mount(native, native, nullptr, MS_BIND, nullptr) != 0)
-            return QStringLiteral("bind %1: %2").arg(path, errnoText());
-        mPoints.append(path);
-        if (readOnly &&
-            ::mount(nullptr, native, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            return QStringLiteral("read-only %1: %2").arg(path, errnoText());
-        return QString();
-    }
-
-    QString undo(const QString &point)
-    {
-        mPoints.removeAll(point);
-        if (::umount2(QFile::encodeName(point), 0) == 0)
-            return QString();
-        const QString error = QStringLiteral("unmount %1: %2").arg(point, errnoText());
-        ::umount2(QFile::encodeName(point), MNT_DETACH);
-        return error;
-    }
-
-private:
-    QStringList mPoints;
-};
-
-qint64 freeBytes(const QString &path)
-{
-    struct statvfs stat = {};
-    if (::statvfs(QFile::encodeName(path), &stat) != 0)
-        return -1;
-    return qint64(stat.f_bavail) * qint64(stat.f_frsize);
-}
-
-// Fills the file system of `path` with one file until nothing more fits, then gives back
-// `leave` bytes. Returns an error text, or an empty one.
-QString fill(const QString &path, qint64 leave)
-{
-    const int fd = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return QStringLiteral("open %1: %2").arg(path, errnoText());
-    const QByteArray chunk(4096, 'x');
-    qint64 size = 0;
-    for (;;) {
-        const ssize_t written = ::write(fd, chunk.constData(), size_t(chunk.size()));
-        if (written <= 0)
-            break;
-        size += written;
-    }
-    const int writeErrno = errno;
-    QString error;
-    if (writeErrno != ENOSPC)
-        error = QStringLiteral("filling stopped with: %1")
-                    .arg(QString::fromLocal8Bit(std::strerror(writeErrno)));
-    else if (leave > 0 && ::ftruncate(fd, qMax<qint64>(0, size - leave)) != 0)
-        error = QStringLiteral("truncate: %1").arg(errnoText());
-    ::close(fd);
-    return error;
-}
 
 QByteArray contents(const QString &path)
 {
@@ -177,8 +122,9 @@ QStringList recordsOnDisk(const QString &path)
     return recordsText(manager.alarms());
 }
 
-bool gPrivateMounts = false;
-QString gPrivateMountsError;
+// What main() could arrange before any thread started.
+QString gPrivateMountsError = QStringLiteral("not tried");
+QString gOverrideError;
 
 } // namespace
 
@@ -229,30 +175,36 @@ private:
 
 void StorageFaultsTest::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("the faults are made with mounts, which need root");
-    QVERIFY2(gPrivateMounts, qPrintable(gPrivateMountsError));
+    QVERIFY2(gOverrideError.isEmpty(), qPrintable(gOverrideError));
+    if (withMounts() && !gPrivateMountsError.isEmpty()) {
+        // Root always has mounts of its own: that it could not make them is a fault.
+        if (::geteuid() == 0)
+            QFAIL(qPrintable(gPrivateMountsError));
+        QSKIP(qPrintable(QStringLiteral("the faults are made with mounts, which need root or a "
+                                        "user namespace (%1)")
+                             .arg(gPrivateMountsError)));
+    }
     prepareApplication();
 }
 
 void StorageFaultsTest::faults()
 {
     QTest::addColumn<int>("fault");
-    QTest::newRow("read-only file") << int(ReadOnlyFile);
-    QTest::newRow("read-only folder") << int(ReadOnlyFolder);
-    QTest::newRow("full file system") << int(FullDisk);
-    QTest::newRow("too little room left") << int(NearlyFullDisk);
-    QTest::newRow("file cannot be replaced") << int(FileNotReplaceable);
+    for (const auto &fault : faultRows())
+        QTest::newRow(fault.first) << int(fault.second);
 }
 
-// A small file system of its own holding the program's folder with a list of 100 alarms.
+// A small file system of its own (made with mounts) or a temporary folder holding the
+// program's folder with a list of 100 alarms.
 void StorageFaultsTest::init()
 {
     mDisk.reset(new QTemporaryDir);
     QVERIFY(mDisk->isValid());
     mMounts.reset(new Mounts);
-    const QString error = mMounts->tmpfs(mDisk->path(), "size=512k,mode=0700");
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (withMounts()) {
+        const QString error = mMounts->tmpfs(mDisk->path(), "size=512k,mode=0700");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
     QVERIFY(QDir(mDisk->path()).mkdir(QStringLiteral("work")));
     {
         QSettings settings(path(), QSettings::IniFormat);
@@ -285,6 +237,9 @@ void StorageFaultsTest::cleanup()
     mDaemon.reset();
     mSettings.reset();
     mMounts.reset();
+    // A case that failed halfway may have left the folder closed: it is opened again so that
+    // it can be removed.
+    ::chmod(QFile::encodeName(folder()).constData(), 0700);
     mDisk.reset();
 }
 
@@ -322,6 +277,12 @@ void StorageFaultsTest::makeFault(Fault fault)
         // final step fails, as it does over a file marked immutable.
         error = mMounts->bind(path(), false);
         break;
+    case FileWithoutWritePermission:
+        error = setMode(path(), 0444);
+        break;
+    case FolderWithoutWritePermission:
+        error = setMode(folder(), 0555);
+        break;
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (fault == FullDisk)
@@ -346,6 +307,12 @@ void StorageFaultsTest::removeFault(Fault fault)
     case NearlyFullDisk:
         if (!QFile::remove(filler()))
             error = QStringLiteral("cannot remove ") + filler();
+        break;
+    case FileWithoutWritePermission:
+        error = setMode(path(), 0600);
+        break;
+    case FolderWithoutWritePermission:
+        error = setMode(folder(), 0700);
         break;
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -425,15 +392,10 @@ void StorageFaultsTest::quitFromTheTray()
     const QStringList edited = recordsText(manager->alarms());
 
     makeFault(Fault(fault));
-    QString text;
-    auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
-        text = box->text();
-        box->accept();
-    });
-    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY2(*seen, "the failed save was not reported");
-    QVERIFY2(text.contains(path()), qPrintable(text));
+    const QuitAnswer quit = quitAnsweringMessageBox(mDaemon.get());
+    QCOMPARE(quit.exitCode, 0);
+    QVERIFY2(quit.boxSeen, "the failed save was not reported");
+    QVERIFY2(quit.boxText.contains(path()), qPrintable(quit.boxText));
     checkNothingDamaged();
     QVERIFY(manager->alarms().at(3)->isChanged());
     QVERIFY(added->isChanged());
@@ -441,10 +403,9 @@ void StorageFaultsTest::quitFromTheTray()
 
     // Quit again once the fault is gone: saved, without a word.
     removeFault(Fault(fault));
-    auto again = answerModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
-    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY2(!*again, "the save failed again once the fault was gone");
+    const QuitAnswer again = quitAnsweringMessageBox(mDaemon.get());
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(!again.boxSeen, "the save failed again once the fault was gone");
     QCOMPARE(recordsOnDisk(path()), edited);
     QVERIFY(!added->isChanged());
 }
@@ -527,17 +488,11 @@ void StorageFaultsTest::unreadableValueSavedOnceWritable_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("route");
-    const QList<QPair<const char *, Fault>> faultRows = {
-        {"read-only file", ReadOnlyFile},
-        {"read-only folder", ReadOnlyFolder},
-        {"full file system", FullDisk},
-        {"too little room left", NearlyFullDisk},
-        {"file cannot be replaced", FileNotReplaceable}};
     const QList<QPair<const char *, SaveRoute>> routes = {{"closing the list", CloseTheList},
                                                           {"Quit", QuitFromTheTray},
                                                           {"termination signal", TerminationSignal},
                                                           {"end of the session", SessionEnd}};
-    for (const auto &fault : faultRows) {
+    for (const auto &fault : faultRows()) {
         for (const auto &route : routes) {
             QTest::addRow("%s, then %s", fault.first, route.first)
                 << int(fault.second) << int(route.second);
@@ -564,16 +519,10 @@ bool StorageFaultsTest::saveThrough(SaveRoute route, QString &report)
         return false;
     }
     case QuitFromTheTray: {
-        QString text;
-        auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
-            text = box->text();
-            box->accept();
-        });
         StderrCapture capture;
-        QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-        QCoreApplication::exec();
-        report = capture.text() + text;
-        return !*seen;
+        const QuitAnswer quit = quitAnsweringMessageBox(mDaemon.get());
+        report = capture.text() + quit.boxText;
+        return !quit.boxSeen;
     }
     case TerminationSignal: {
         StderrCapture capture;
@@ -709,8 +658,9 @@ void StorageFaultsTest::checkSavesFailAndAreReported()
 // so that it is reported, and the file stays as it was, until the folder can be written.
 void StorageFaultsTest::unreadableValueAndNowhereToWrite()
 {
+    const Fault fault = withMounts() ? ReadOnlyFolder : FolderWithoutWritePermission;
     addUnreadableValue();
-    makeFault(ReadOnlyFolder);
+    makeFault(fault);
     const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray temporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(folder()));
@@ -727,35 +677,21 @@ void StorageFaultsTest::unreadableValueAndNowhereToWrite()
     checkNothingDamaged();
     checkSavesFailAndAreReported();
     checkNothingDamaged();
-    removeFault(ReadOnlyFolder);
+    removeFault(fault);
     const QStringList edited = recordsText(mDaemon->alarmManager()->alarms());
     QVERIFY(mDaemon->mainWidget()->saveAlarms());
     checkCleanedAndSaved(edited);
 }
 
-// Enters a mount namespace of its own, with nothing shared back, before any thread starts.
-static void enterPrivateMountNamespace()
-{
-    if (::geteuid() != 0)
-        return;
-    if (::unshare(CLONE_NEWNS) != 0) {
-        gPrivateMountsError = QStringLiteral("unshare(CLONE_NEWNS): ") + errnoText();
-        return;
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        gPrivateMountsError = QStringLiteral("making / private: ") + errnoText();
-        return;
-    }
-    gPrivateMounts = true;
-}
-
 int main(int argc, char **argv)
 {
-    enterPrivateMountNamespace();
+    if (withMounts())
+        gPrivateMountsError = enterPrivateMountNamespace();
+    gOverrideError = giveUpPermissionOverride();
     QApplication application(argc, argv);
     QTEST_DISABLE_KEYPAD_NAVIGATION
     StorageFaultsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return execReportingSkips(&test, argc, argv);
 }
 
 #include "tst_storagefaults.moc"

@@ -6,6 +6,7 @@
 // control, the ring window's message, and every control within reach of Tab.
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "ListWindowFixture.h"
 #include "MainWidget.h"
 #include "RingWidget.h"
 #include "SnoozeDialog.h"
@@ -74,7 +75,7 @@ const QStringList weekButtons{"monButton", "tueButton", "wedButton", "thuButton"
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public QObject, protected ListWindowFixture
 {
     Q_OBJECT
 
@@ -96,26 +97,19 @@ private slots:
 private:
     QWidget *window(const QString &which, AlarmType type = ALARM_DAYLY);
 
-    std::unique_ptr<TemporarySettings> mFile;
-    std::unique_ptr<AlarmManager> mManager;
-    std::unique_ptr<MainWidget> mList;
     AlarmPtr mAlarm;
     std::unique_ptr<QWidget> mWindow;
 };
 
 void AccessibilityTest::init()
 {
-    mFile.reset(new TemporarySettings);
-    mManager.reset(new AlarmManager(mFile->settings.get()));
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    setUpList();
 }
 
 void AccessibilityTest::cleanup()
 {
     mWindow.reset();
-    mList.reset();
-    mManager.reset();
-    mFile.reset();
+    tearDownList();
     mAlarm.reset();
 }
 
@@ -125,7 +119,7 @@ QWidget *AccessibilityTest::window(const QString &which, AlarmType type)
     mAlarm = makeAlarm("a", type, QDateTime::currentDateTime(), "Tea is ready.\nSecond line");
     mManager->add(mAlarm);
     if (which == "list") {
-        mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+        openList();
         mList->show();
         QApplication::setActiveWindow(mList.get());
         return QTest::qWaitForWindowActive(mList.get()) ? mList.get() : nullptr;

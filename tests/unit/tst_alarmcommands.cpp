@@ -165,6 +165,27 @@ void AlarmCommandsTest::badRequest_data()
         << "add"
         << "" << Map{{"kind", "weekly"}, {"time", "07:30"}, {"weekdays", 3}} << invalid
         << "weekdays must be text";
+    QTest::newRow("repeat the editor does not offer")
+        << "add"
+        << "" << Map{{"repeat_sound_minutes", "7"}, {"in", "5m"}} << invalid
+        << "repeat_sound_minutes must be one of 0, 1, 5, 10, 15, 30, 60 minutes";
+    QTest::newRow("repeat over an hour") << "add"
+                                         << "" << Map{{"repeat_sound_minutes", 120}, {"in", "5m"}}
+                                         << invalid << "repeat_sound_minutes must be one of";
+    QTest::newRow("repeat as words") << "add"
+                                     << "" << Map{{"repeat_sound_minutes", "five"}, {"in", "5m"}}
+                                     << invalid << "repeat_sound_minutes must be one of";
+    QTest::newRow("late limit the editor does not offer")
+        << "add"
+        << "" << Map{{"late_limit_minutes", 10}, {"in", "5m"}} << invalid
+        << "late_limit_minutes must be one of 0, 5, 30, 60, 1440 minutes";
+    QTest::newRow("negative late limit") << "add"
+                                         << "" << Map{{"late_limit_minutes", "-5"}, {"in", "5m"}}
+                                         << invalid << "late_limit_minutes must be one of";
+    QTest::newRow("late limit of half a minute")
+        << "add"
+        << "" << Map{{"late_limit_minutes", 30.5}, {"in", "5m"}} << invalid
+        << "late_limit_minutes must be one of";
     QTest::newRow("unknown field")
         << "add"
         << "" << Map{{"colour", "red"}, {"in", "5m"}} << invalid << "unknown field";
@@ -241,6 +262,8 @@ void AlarmCommandsTest::add_data()
                {"name", "Wake up"},
                {"weekdays", QVariantList()},
                {"ringing", false},
+               {"repeat_sound_minutes", 0},
+               {"late_limit_minutes", 0},
                {"time", QDate::currentDate().toString(Qt::ISODate) + "T07:30:00"}};
     QTest::newRow("weekly") << Map{{"kind", "weekly"},
                                    {"time", "06:45:10"},
@@ -256,6 +279,13 @@ void AlarmCommandsTest::add_data()
                           << Map{{"kind", "once"}, {"message", "Bus"}, {"command", "true"}};
     QTest::newRow("countdown") << Map{{"in", "1h30m"}, {"name", "Tea"}}
                                << Map{{"kind", "once"}, {"message", ""}, {"name", "Tea"}};
+    // As text from the command line, as a number from JSON.
+    QTest::newRow("repeating, with a late limit")
+        << Map{{"in", "1h30m"}, {"repeat_sound_minutes", "15"}, {"late_limit_minutes", 1440}}
+        << Map{{"repeat_sound_minutes", 15}, {"late_limit_minutes", 1440}};
+    QTest::newRow("repeat and late limit at their defaults")
+        << Map{{"in", "1h30m"}, {"repeat_sound_minutes", 0}, {"late_limit_minutes", "0"}}
+        << Map{{"repeat_sound_minutes", 0}, {"late_limit_minutes", 0}};
 }
 
 void AlarmCommandsTest::add()
@@ -299,6 +329,18 @@ void AlarmCommandsTest::add()
                  .match(shownAlarm.value("next_run").toString())
                  .hasMatch(),
              qPrintable(shown.output));
+    // Written as the editor writes them: only when not the default.
+    const QSettings file(iniPath(), QSettings::IniFormat);
+    for (const char *key : {"repeat_sound_minutes", "late_limit_minutes"}) {
+        const QString fileKey = "alarm_" + id + "/" + key;
+        const int minutes = shownAlarm.value(key, -1).toInt();
+        QVERIFY2(minutes >= 0, key);
+        QCOMPARE(file.contains(fileKey), minutes > 0);
+        if (minutes > 0)
+            QCOMPARE(file.value(fileKey).toInt(), minutes);
+    }
+    QCOMPARE(alarm->repeatMinutes(), shownAlarm.value("repeat_sound_minutes").toInt());
+    QCOMPARE(alarm->lateLimitMinutes(), shownAlarm.value("late_limit_minutes").toInt());
     if (alarm->type() == ALARM_WEEKLY) {
         QVERIFY(alarm->weekDay(0) && alarm->weekDay(4) && alarm->weekDay(6));
         QVERIFY(!alarm->weekDay(1) && !alarm->weekDay(2));

@@ -5,6 +5,7 @@
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Sound.h"
+#include "scripting/AlarmFields.h"
 
 #include "MockClock.h"
 #include "NonRegularFiles.h"
@@ -741,6 +742,12 @@ void AlarmParamsDialogTest::perAlarmChoiceIsSavedAndLoaded()
         AlarmParamsDialog dialog(mSettings.get(), alarm, nullptr);
         QComboBox *choices = part<QComboBox>(&dialog, qPrintable(box));
         QCOMPARE(choices->count(), repeat ? 7 : 5);
+        // A script may set what the editor offers, and nothing else (dorvell add
+        // --repeat-sound, --late-limit).
+        QList<int> offered;
+        for (int i = 0; i < choices->count(); ++i)
+            offered.append(choices->itemData(i).toInt());
+        QCOMPARE(offered, repeat ? repeatChoices() : lateLimitChoices());
         QCOMPARE(choices->currentIndex(), repeat ? 6 : 3);
         choices->setCurrentIndex(choice);
         QCOMPARE(choices->currentText(), text);

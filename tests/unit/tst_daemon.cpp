@@ -5,6 +5,7 @@
 #include "Daemon.h"
 #include "MainWidget.h"
 #include "MockClock.h"
+#include "QuitAnswer.h"
 #include "RingWidget.h"
 #include "Sound.h"
 #include "TestSupport.h"
@@ -628,15 +629,10 @@ void DaemonTest::failedQuitSaveIsReported()
     QVERIFY(QFile::remove(mFile->path()));
     QVERIFY(QDir(mFile->dir.path()).mkdir("dorvell.ini"));
 
-    QString text;
-    auto seen = answerModal<QMessageBox>([&](QMessageBox *box) {
-        text = box->text();
-        box->accept();
-    });
-    QTimer::singleShot(0, mDaemon.get(), &Daemon::quit);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(*seen);
-    QVERIFY2(text.contains(mFile->path()), qPrintable(text));
+    const QuitAnswer quit = quitAnsweringMessageBox(mDaemon.get());
+    QCOMPARE(quit.exitCode, 0);
+    QVERIFY(quit.boxSeen);
+    QVERIFY2(quit.boxText.contains(mFile->path()), qPrintable(quit.boxText));
     QVERIFY(mDaemon->alarmManager()->alarm("a")->isChanged());
 }
 

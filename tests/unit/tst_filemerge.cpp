@@ -5,6 +5,7 @@
 #include "AlarmManager.h"
 #include "settingsfile/SettingsFile.h"
 
+#include "NonRegularFiles.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -102,6 +103,8 @@ private slots:
     void missingFileKeepsTheAlarms();
     void perAlarmChoicesChangedElsewhereAreTakenIn();
     void unreadableValueWrittenElsewhereIsTakenOut();
+    void fileThatIsNoRegularFileIsLeftAlone_data();
+    void fileThatIsNoRegularFileIsLeftAlone();
 
 private:
     // Written whole and renamed over the file, as editors and sync tools save.
@@ -374,6 +377,56 @@ void FileMergeTest::unreadableValueWrittenElsewhereIsTakenOut()
     QFile file(mFile->path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("crafted"));
+}
+
+void FileMergeTest::fileThatIsNoRegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("named pipe") << "fifo"
+                                << "is a named pipe, not a regular file";
+    QTest::newRow("link to a device") << "device"
+                                      << "is a device, not a regular file";
+    QTest::newRow("socket") << "socket"
+                            << "is a socket, not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder, not a regular file";
+}
+
+// The settings file replaced by something else while the program runs: a named pipe would hold
+// the GUI thread in QSettings' read until something writes into it. It is neither read again
+// nor written, the alarms held stay, and all goes on once it is a file again.
+void FileMergeTest::fileThatIsNoRegularFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    start(iniText("a:A"));
+    QVERIFY(QFile::remove(mFile->path()));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(mFile->path()));
+    else
+        QVERIFY(makeSpecialFile(kind, mFile->path()));
+    {
+        const GuiThreadWatchdog watchdog("the settings file is no regular file");
+        QStringList messages;
+        QVERIFY(!rereadSettings(mFile->settings.get(), &messages));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(told), qPrintable(messages.first()));
+        QVERIFY(messages.first().contains(QFileInfo(mFile->path()).absoluteFilePath()));
+        QVERIFY(mManager->merge().isEmpty());
+        QCOMPARE(heldText(*mManager), QString("a:A"));
+        mManager->alarm(QStringLiteral("a"))->setEnabled(false);
+        QVERIFY(!mManager->save());
+        QVERIFY(!QFileInfo(mFile->path()).isFile());
+    }
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().rmdir(mFile->path()));
+    else
+        QVERIFY(QFile::remove(mFile->path()));
+    writeElsewhere(iniText("a:A b:B"));
+    QCOMPARE(resultText(mManager->merge()), QString("+b"));
+    QVERIFY(mManager->save());
+    QCOMPARE(fileText(mFile->path()), QString("a:A:off b:B"));
 }
 
 QTEST_GUILESS_MAIN(FileMergeTest)

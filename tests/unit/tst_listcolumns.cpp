@@ -4,6 +4,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "ListWindowFixture.h"
 #include "MainWidget.h"
 #include "TestSupport.h"
 #include "desktop/Application.h"
@@ -51,7 +52,7 @@ void dragSectionEdge(QHeaderView *header, int column, int dx)
 
 // The list's columns make room for rows added or changed after it was built, except where the
 // user set a width by hand.
-class ListColumnsTest : public QObject
+class ListColumnsTest : public QObject, protected ListWindowFixture
 {
     Q_OBJECT
 
@@ -68,23 +69,16 @@ private:
     QTreeView *view() const { return mList->findChild<QTreeView *>("treeView"); }
     // The widths a list built over the same alarms fits at once.
     QList<int> widthsOfAFreshList();
-
-    std::unique_ptr<TemporarySettings> mFile;
-    std::unique_ptr<AlarmManager> mManager;
-    std::unique_ptr<MainWidget> mList;
 };
 
 void ListColumnsTest::init()
 {
-    mFile.reset(new TemporarySettings);
-    mManager.reset(new AlarmManager(mFile->settings.get()));
+    setUpList(false);
 }
 
 void ListColumnsTest::cleanup()
 {
-    mList.reset();
-    mManager.reset();
-    mFile.reset();
+    tearDownList();
     QCOMPARE(visibleTopLevels(), QList<QWidget *>());
 }
 
@@ -112,7 +106,7 @@ void ListColumnsTest::fittedToLaterRows()
     QFETCH(QString, how);
     if (how == "edit")
         mManager->add(makeAlarm("a", ALARM_MINUTELY));
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    openList();
     mList->show();
     QVERIFY(QTest::qWaitForWindowExposed(mList.get()));
     const int typeWidth = view()->columnWidth(2);
@@ -136,7 +130,7 @@ void ListColumnsTest::fittedToLaterRows()
 void ListColumnsTest::widthSetByHandIsKept()
 {
     mManager->add(makeAlarm("a", ALARM_MINUTELY));
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    openList();
     mList->show();
     QVERIFY(QTest::qWaitForWindowExposed(mList.get()));
     const int nameWidth = view()->columnWidth(1);

@@ -4,6 +4,7 @@
 
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
+#include "ListWindowFixture.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "TestSupport.h"
@@ -25,7 +26,7 @@
 using namespace dorvell;
 using namespace dorvell::test;
 
-class MainWidgetTest : public QObject
+class MainWidgetTest : public QObject, protected ListWindowFixture
 {
     Q_OBJECT
 
@@ -61,23 +62,16 @@ private:
     MainWidget *open(const QList<AlarmPtr> &alarms);
     QTreeView *view() const { return mList->findChild<QTreeView *>("treeView"); }
     QAbstractItemModel *model() const { return view()->model(); }
-
-    std::unique_ptr<TemporarySettings> mFile;
-    std::unique_ptr<AlarmManager> mManager;
-    std::unique_ptr<MainWidget> mList;
 };
 
 void MainWidgetTest::init()
 {
-    mFile.reset(new TemporarySettings);
-    mManager.reset(new AlarmManager(mFile->settings.get()));
+    setUpList(false);
 }
 
 void MainWidgetTest::cleanup()
 {
-    mList.reset();
-    mManager.reset();
-    mFile.reset();
+    tearDownList();
     QCOMPARE(visibleTopLevels(), QList<QWidget *>());
 }
 
@@ -85,7 +79,7 @@ MainWidget *MainWidgetTest::open(const QList<AlarmPtr> &alarms)
 {
     for (const AlarmPtr &alarm : alarms)
         mManager->add(alarm);
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    openList();
     mList->show();
     return mList.get();
 }

@@ -9,6 +9,7 @@
 #include "AlarmManager.h"
 #include "AlarmParamsDialog.h"
 #include "Languages.h"
+#include "ListWindowFixture.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "RingWidget.h"
@@ -100,7 +101,7 @@ const QDateTime testNow(QDate(2031, 5, 6), QTime(7, 8, 9, 123));
 
 } // namespace
 
-class RingAnswersTest : public QObject
+class RingAnswersTest : public QObject, protected ListWindowFixture
 {
     Q_OBJECT
 
@@ -119,9 +120,6 @@ private:
     RingWidget *ring(AlarmPtr alarm);
 
     NotificationServer mServer;
-    std::unique_ptr<TemporarySettings> mFile;
-    std::unique_ptr<AlarmManager> mManager;
-    std::unique_ptr<MainWidget> mList;
 };
 
 void RingAnswersTest::initTestCase()
@@ -137,18 +135,14 @@ void RingAnswersTest::initTestCase()
 
 void RingAnswersTest::init()
 {
-    mFile.reset(new TemporarySettings);
-    mManager.reset(new AlarmManager(mFile->settings.get()));
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    setUpList();
 }
 
 void RingAnswersTest::cleanup()
 {
     for (RingWidget *window : topLevelsOf<RingWidget>())
         delete window;
-    mList.reset();
-    mManager.reset();
-    mFile.reset();
+    tearDownList();
     QCOMPARE(visibleTopLevels(), QList<QWidget *>());
 }
 
@@ -241,7 +235,7 @@ void RingAnswersTest::ringWhileTheEditorIsOpen()
 {
     MockClock clock(testNow);
     mManager->add(makeAlarm("kept"));
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    openList();
     mList->show();
     QVERIFY(QTest::qWaitForWindowExposed(mList.get()));
     QTreeView *view = mList->findChild<QTreeView *>("treeView");

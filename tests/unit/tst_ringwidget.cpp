@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AlarmManager.h"
+#include "ListWindowFixture.h"
 #include "MainWidget.h"
 #include "MockClock.h"
 #include "NonRegularFiles.h"
@@ -50,7 +51,7 @@ const QDateTime testNow(QDate(2031, 5, 6), QTime(7, 8, 9, 123));
 
 } // namespace
 
-class RingWidgetTest : public QObject
+class RingWidgetTest : public QObject, protected ListWindowFixture
 {
     Q_OBJECT
 
@@ -82,26 +83,18 @@ private slots:
 
 private:
     RingWidget *ring(AlarmPtr alarm, bool addToList = true);
-
-    std::unique_ptr<TemporarySettings> mFile;
-    std::unique_ptr<AlarmManager> mManager;
-    std::unique_ptr<MainWidget> mList;
 };
 
 void RingWidgetTest::init()
 {
-    mFile.reset(new TemporarySettings);
-    mManager.reset(new AlarmManager(mFile->settings.get()));
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    setUpList();
 }
 
 void RingWidgetTest::cleanup()
 {
     for (RingWidget *window : topLevelsOf<RingWidget>())
         delete window;
-    mList.reset();
-    mManager.reset();
-    mFile.reset();
+    tearDownList();
     QCOMPARE(visibleTopLevels(), QList<QWidget *>());
 }
 
@@ -234,7 +227,7 @@ void RingWidgetTest::plainCloseFollowsTheSchedule()
     const AlarmPtr daily = makeAlarm("daily", ALARM_DAYLY, testNow.addSecs(-3));
     mManager->add(once);
     mManager->add(daily);
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    openList();
     QPointer<RingWidget> onceWindow = ring(once, false);
     QPointer<RingWidget> dailyWindow = ring(daily, false);
     clock.advanceSecs(42);
@@ -381,7 +374,7 @@ void RingWidgetTest::alarmDeletedWhileRinging()
     const AlarmPtr alarm = makeAlarm("a", ALARM_DAYLY, testNow.addSecs(-3));
     mManager->add(kept);
     mManager->add(alarm);
-    mList.reset(new MainWidget(mFile->settings.get(), mManager.get()));
+    openList();
     QPointer<RingWidget> window = ring(alarm, false);
     QTreeView *view = mList->findChild<QTreeView *>("treeView");
     view->setCurrentIndex(view->model()->index(1, 1));

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/SingleInstance.h"
+#include "SingleInstanceFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,65 +22,11 @@
 #include <unistd.h>
 
 using namespace dorvell;
+using namespace dorvell::test;
 
-namespace {
-
-// A later start's claim, made on a thread of its own: it blocks until answered, and the first
-// program's socket is served by the test's event loop meanwhile.
-class LaterStart : public QThread
-{
-public:
-    LaterStart(const QString &folder, const QString &runtime) : mFolder(folder), mRuntime(runtime)
-    {
-    }
-    SingleInstance::Role role = SingleInstance::Failed;
-
-protected:
-    void run() override
-    {
-        SingleInstance instance(QDir(mFolder).filePath(QStringLiteral("dorvell.ini")), mRuntime);
-        role = instance.claim(20000);
-    }
-
-private:
-    QString mFolder;
-    QString mRuntime;
-};
-
-const uid_t nobody = 65534;
-
-// Runs `job` in a child process as the unprivileged account "nobody"; returns its pid. Only
-// system calls in the child: it is a fork of a threaded Qt program.
-template <typename Job> pid_t runAsNobody(Job job)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(99);
-        ::_exit(job());
-    }
-    return pid;
-}
-
-int childStatus(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-sockaddr_un address(const QByteArray &path)
-{
-    sockaddr_un result = {};
-    result.sun_family = AF_UNIX;
-    qstrncpy(result.sun_path, path.constData(), sizeof result.sun_path);
-    return result;
-}
-
-} // namespace
-
-class SingleInstanceTest : public QObject
+// The cases this account runs alone; those that act as another account are in
+// tst_singleinstanceaccounts.cpp.
+class SingleInstanceTest : public SingleInstanceFixture
 {
     Q_OBJECT
 
@@ -97,47 +43,13 @@ private slots:
     void socketOnlyInPrivateFolder();
     void requestsOtherThanShowAreDropped_data();
     void requestsOtherThanShowAreDropped();
-    void anotherAccountIsNeverServed();
-    void anotherAccountNeverTakesTheRequest();
     void noLockFileRunsUnguarded_data();
     void noLockFileRunsUnguarded();
-
-private:
-    QString ini(const QString &folder) const { return QDir(folder).filePath("dorvell.ini"); }
-    // The runtime folder of a row: "own" (private), "other" (another private one), "missing",
-    // "shared" (0777).
-    QString runtime(const QString &kind);
-
-    std::unique_ptr<QTemporaryDir> mWork;
-    std::unique_ptr<QTemporaryDir> mRuntime;
-    std::unique_ptr<QTemporaryDir> mOtherRuntime;
 };
 
 void SingleInstanceTest::init()
 {
-    mWork.reset(new QTemporaryDir);
-    mRuntime.reset(new QTemporaryDir);
-    mOtherRuntime.reset(new QTemporaryDir);
-    QVERIFY(QDir(mWork->path()).mkpath("a/b"));
-    QVERIFY(QDir(mWork->path()).mkpath("other"));
-    QVERIFY(QDir(mWork->path()).mkpath("shared"));
-    QVERIFY(QFile::link(mWork->filePath("a"), mWork->filePath("link")));
-    QVERIFY(QFile::setPermissions(mRuntime->path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QFile::setPermissions(mOtherRuntime->path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QCOMPARE(::chmod(QFile::encodeName(mWork->filePath("shared")).constData(), 0777), 0);
-}
-
-QString SingleInstanceTest::runtime(const QString &kind)
-{
-    if (kind == "own")
-        return mRuntime->path();
-    if (kind == "other")
-        return mOtherRuntime->path();
-    if (kind == "shared")
-        return mWork->filePath("shared");
-    return mWork->filePath("missing");
+    setUpFolders();
 }
 
 void SingleInstanceTest::sameFileThroughAnyFolderName()
@@ -292,7 +204,6 @@ void SingleInstanceTest::socketOnlyInPrivateFolder_data()
     QTest::newRow("readable by the group") << "own" << 0750 << false;
     QTest::newRow("writable by everyone") << "own" << 0777 << false;
     QTest::newRow("sticky and writable by everyone") << "own" << 01777 << false;
-    QTest::newRow("another account's") << "nobody" << 0700 << false;
     QTest::newRow("missing") << "missing" << 0 << false;
 }
 
@@ -301,32 +212,10 @@ void SingleInstanceTest::socketOnlyInPrivateFolder()
     QFETCH(QString, kind);
     QFETCH(int, mode);
     QFETCH(bool, used);
-    const QString folder = runtime(kind == "nobody" ? QStringLiteral("own") : kind);
+    const QString folder = runtime(kind);
     if (kind != "missing")
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
-    if (kind == "nobody") {
-        if (::geteuid() != 0)
-            QSKIP("giving a folder to another account needs root");
-        QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
-    }
-
-    SingleInstance first(ini(mWork->filePath("a")), folder);
-    QCOMPARE(first.claim(0), SingleInstance::First);
-    QVERIFY2(first.listen(), qPrintable(first.problem()));
-    QCOMPARE(first.socketPath().startsWith(folder + QLatin1Char('/')), used);
-    struct stat parent;
-    QCOMPARE(::stat(QFile::encodeName(QFileInfo(first.socketPath()).path()).constData(), &parent),
-             0);
-    QCOMPARE(parent.st_uid, ::geteuid());
-    QCOMPARE(parent.st_mode & 077, 0u);
-
-    // Wherever it is, a later start finds it.
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
-    LaterStart start(mWork->filePath("link"), folder);
-    start.start();
-    QTRY_VERIFY_WITH_TIMEOUT(start.isFinished(), 20000);
-    QCOMPARE(start.role, SingleInstance::HandedOver);
-    QCOMPARE(shown.count(), 1);
+    checkSocketPlace(folder, used);
 }
 
 void SingleInstanceTest::requestsOtherThanShowAreDropped_data()
@@ -368,87 +257,6 @@ void SingleInstanceTest::requestsOtherThanShowAreDropped()
     QTRY_COMPARE(proper.bytesAvailable(), qint64(SingleInstance::showAnswer.size()));
     QCOMPARE(proper.readAll(), SingleInstance::showAnswer);
     QCOMPARE(shown.count(), 1);
-}
-
-// Another account that reaches the socket (here through permissions opened on purpose) sends
-// the request proper: it gets no answer and the list stays closed.
-void SingleInstanceTest::anotherAccountIsNeverServed()
-{
-    if (::geteuid() != 0)
-        QSKIP("acting as another account needs root");
-    SingleInstance first(ini(mWork->filePath("a")), mRuntime->path());
-    QCOMPARE(first.claim(0), SingleInstance::First);
-    QVERIFY(first.listen());
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
-    QCOMPARE(::chmod(QFile::encodeName(mRuntime->path()).constData(), 0711), 0);
-    QCOMPARE(::chmod(QFile::encodeName(first.socketPath()).constData(), 0777), 0);
-
-    const QByteArray path = QFile::encodeName(first.socketPath());
-    const pid_t child = runAsNobody([&path] {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un to = address(path);
-        if (::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0)
-            return 2; // not even reached: the test would prove nothing
-        if (::write(fd, "show\n", 5) != 5)
-            return 3;
-        char answer[16];
-        return ::read(fd, answer, sizeof answer) > 0 ? 1 : 0;
-    });
-    QVERIFY(child > 0);
-    int status = -1;
-    bool reaped = false;
-    const auto reap = [&] {
-        return reaped || (reaped = ::waitpid(child, &status, WNOHANG) == child);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(reap(), 15000);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QCOMPARE(shown.count(), 0);
-}
-
-// Another account's socket named in the lock file (the lock held by this user's program)
-// answers "shown" to everything: the later start does not believe it.
-void SingleInstanceTest::anotherAccountNeverTakesTheRequest()
-{
-    if (::geteuid() != 0)
-        QSKIP("acting as another account needs root");
-    SingleInstance first(ini(mWork->filePath("a")), mRuntime->path());
-    QCOMPARE(first.claim(0), SingleInstance::First);
-    QCOMPARE(::chmod(QFile::encodeName(mWork->path()).constData(), 0711), 0);
-    const QByteArray path = QFile::encodeName(mWork->filePath("shared/impostor.socket"));
-    int ready[2];
-    QCOMPARE(::pipe(ready), 0);
-    const pid_t child = runAsNobody([&path, &ready] {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un at = address(path);
-        if (::bind(fd, reinterpret_cast<const sockaddr *>(&at), sizeof at) != 0 ||
-            ::listen(fd, 8) != 0)
-            return 2;
-        ::chmod(path.constData(), 0777);
-        (void)!::write(ready[1], "r", 1);
-        for (;;) {
-            const int client = ::accept(fd, nullptr, nullptr);
-            if (client < 0)
-                return 3;
-            (void)!::write(client, "shown\n", 6);
-            ::close(client);
-        }
-    });
-    QVERIFY(child > 0);
-    ::close(ready[1]);
-    char byte;
-    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
-    QFile lock(first.lockPath());
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(path + '\n');
-    lock.close();
-
-    SingleInstance later(ini(mWork->filePath("link")), mOtherRuntime->path());
-    const SingleInstance::Role role = later.claim(1500);
-    ::kill(child, SIGKILL);
-    childStatus(child);
-    ::close(ready[0]);
-    QCOMPARE(role, SingleInstance::Failed);
 }
 
 // Where no lock file can be made beside the settings (a read-only folder is tested on the real

@@ -115,6 +115,14 @@ const FieldOption fieldOptions[] = {
      QT_TRANSLATE_NOOP("dorvell::CommandLine", "add: the sound file it plays.")},
     {"command", "command", QT_TRANSLATE_NOOP("dorvell::CommandLine", "command line"),
      QT_TRANSLATE_NOOP("dorvell::CommandLine", "add: the command line it runs.")},
+    {"repeat-sound", "repeat_sound_minutes", QT_TRANSLATE_NOOP("dorvell::CommandLine", "minutes"),
+     QT_TRANSLATE_NOOP("dorvell::CommandLine",
+                       "add: repeat the sound until the ring is answered, for at most 1, 5, 10, "
+                       "15, 30 or 60 minutes; 0 (the default) plays it once.")},
+    {"late-limit", "late_limit_minutes", QT_TRANSLATE_NOOP("dorvell::CommandLine", "minutes"),
+     QT_TRANSLATE_NOOP("dorvell::CommandLine",
+                       "add: do not ring when more than 5, 30, 60 or 1440 minutes late; 0 (the "
+                       "default) rings however late.")},
 };
 
 // Reads the command and its arguments after the options; sets usageError when they are none.

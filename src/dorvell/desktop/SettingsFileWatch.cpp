@@ -28,7 +28,9 @@ SettingsFileWatch::SettingsFileWatch(const QString &path, QObject *parent)
 // that is a link into a synced folder is replaced there, so that folder is watched too.
 void SettingsFileWatch::watchFile()
 {
-    if (!mWatcher->files().contains(mPath) && QFileInfo::exists(mPath))
+    // Only a regular file: the settings are not read from anything else (a named pipe, a
+    // device), and its folder tells when it is one again.
+    if (!mWatcher->files().contains(mPath) && QFileInfo(mPath).isFile())
         mWatcher->addPath(mPath);
     const QString target = QFileInfo(mPath).canonicalFilePath();
     if (!target.isEmpty()) {

@@ -165,6 +165,8 @@ CommandResult runCommand(const CommandRequest &request, CommandHost *host)
         const AlarmPtr alarm(new Alarm(id, fields.type, fields.enabled, fields.name, fields.message,
                                        fields.time, fields.weekMask, fields.fileName,
                                        fields.commandLine));
+        alarm->setRepeatMinutes(fields.repeatMinutes);
+        alarm->setLateLimitMinutes(fields.lateLimitMinutes);
         manager->add(alarm);
         return saved(host, id, id + QLatin1Char('\n'));
     }

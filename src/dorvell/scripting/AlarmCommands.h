@@ -23,8 +23,9 @@ struct CommandRequest
     QString command;
     // The alarm for show, remove, enable, disable, snooze and dismiss.
     QString id;
-    // add: name, kind, time, in, weekdays, message, sound, command (text each) and enabled
-    // (true or false); snooze: minutes. Every value is checked (see AlarmFields.h).
+    // add: name, kind, time, in, weekdays, message, sound, command (text each), enabled
+    // (true or false), repeat_sound_minutes and late_limit_minutes (a number, or its digits as
+    // text); snooze: minutes. Every value is checked (see AlarmFields.h).
     QVariantMap fields;
     // list, show and next answer in JSON instead of a table.
     bool json = false;

@@ -105,7 +105,36 @@ bool readWeekdays(const QVariant &value, WeekMask *mask, QString *why)
     return true;
 }
 
+// A number of minutes out of `choices`, or why it is none.
+bool readChoice(const QVariantMap &fields, const QString &key, const QList<int> &choices,
+                int *minutes, QString *why)
+{
+    if (!fields.contains(key))
+        return true;
+    const qint64 count = parseCount(fields.value(key));
+    if (count < 0 || count > 24 * 60 || !choices.contains(int(count))) {
+        QStringList offered;
+        for (const int choice : choices)
+            offered.append(QString::number(choice));
+        *why = AlarmFieldsText::tr("%1 must be one of %2 minutes")
+                   .arg(key, offered.join(QStringLiteral(", ")));
+        return false;
+    }
+    *minutes = int(count);
+    return true;
+}
+
 } // namespace
+
+QList<int> repeatChoices()
+{
+    return {0, 1, 5, 10, 15, 30, 60};
+}
+
+QList<int> lateLimitChoices()
+{
+    return {0, 5, 30, 60, 24 * 60};
+}
 
 QString kindName(AlarmType type)
 {
@@ -151,10 +180,17 @@ qint64 parseCount(const QVariant &value)
 bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmFields *alarm,
                      QString *why)
 {
-    static const QStringList known = {
-        QStringLiteral("name"),  QStringLiteral("kind"),     QStringLiteral("time"),
-        QStringLiteral("in"),    QStringLiteral("weekdays"), QStringLiteral("message"),
-        QStringLiteral("sound"), QStringLiteral("command"),  QStringLiteral("enabled")};
+    static const QStringList known = {QStringLiteral("name"),
+                                      QStringLiteral("kind"),
+                                      QStringLiteral("time"),
+                                      QStringLiteral("in"),
+                                      QStringLiteral("weekdays"),
+                                      QStringLiteral("message"),
+                                      QStringLiteral("sound"),
+                                      QStringLiteral("command"),
+                                      QStringLiteral("enabled"),
+                                      QStringLiteral("repeat_sound_minutes"),
+                                      QStringLiteral("late_limit_minutes")};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!known.contains(it.key())) {
             *why = AlarmFieldsText::tr("unknown field \"%1\"").arg(it.key().left(40));
@@ -168,7 +204,11 @@ bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmField
         !readText(fields, QStringLiteral("sound"), &alarm->fileName, why) ||
         !readText(fields, QStringLiteral("kind"), &kind, why) ||
         !readText(fields, QStringLiteral("time"), &timeText, why) ||
-        !readText(fields, QStringLiteral("in"), &duration, why))
+        !readText(fields, QStringLiteral("in"), &duration, why) ||
+        !readChoice(fields, QStringLiteral("repeat_sound_minutes"), repeatChoices(),
+                    &alarm->repeatMinutes, why) ||
+        !readChoice(fields, QStringLiteral("late_limit_minutes"), lateLimitChoices(),
+                    &alarm->lateLimitMinutes, why))
         return false;
 
     if (fields.contains(QStringLiteral("enabled"))) {

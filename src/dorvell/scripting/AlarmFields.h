@@ -24,6 +24,10 @@ struct AlarmFields
     WeekMask weekMask = {{false, false, false, false, false, false, false}};
     QString fileName;
     QString commandLine;
+    // How long the sound repeats until the ring is answered, and how late a ring may still
+    // come, in minutes; 0 (play once, ring however late) as the editor's default.
+    int repeatMinutes = 0;
+    int lateLimitMinutes = 0;
 };
 
 // The longest name, message or command line a script may set: a list row or a ring window
@@ -33,7 +37,8 @@ const int maxTextLength = 10000;
 // Reads the fields of an add request (see CommandRequest) as of `now`. False with the reason
 // in `why` for anything that cannot be right: an unknown field or kind, a value of the wrong
 // type, a time that does not exist, weekdays for anything but a weekly alarm, a duration that
-// is not positive, a text over maxTextLength, a sound file that is not a file.
+// is not positive, a text over maxTextLength, a sound file that is not a file, a repeat or late
+// limit the editor does not offer (repeatChoices(), lateLimitChoices()).
 bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmFields *alarm,
                      QString *why);
 
@@ -41,6 +46,11 @@ bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmField
 // daily, weekly, monthly, yearly; and mon ... sun for the weekdays (index 0 is Monday).
 QString kindName(AlarmType type);
 QString weekdayName(int index);
+
+// The minutes the editor offers for repeating the sound until the ring is answered
+// (repeat_sound_minutes) and for the latest a ring may come (late_limit_minutes); 0 first.
+QList<int> repeatChoices();
+QList<int> lateLimitChoices();
 
 // A duration such as "90s", "25m", "1h30m" or "2h5m10s" in seconds; -1 when it is none.
 qint64 parseDuration(const QString &text);

@@ -87,6 +87,8 @@ QJsonObject alarmJson(const Alarm &alarm)
     object.insert(QStringLiteral("message"), alarm.message());
     object.insert(QStringLiteral("sound"), alarm.fileName());
     object.insert(QStringLiteral("command"), alarm.commandLine());
+    object.insert(QStringLiteral("repeat_sound_minutes"), alarm.repeatMinutes());
+    object.insert(QStringLiteral("late_limit_minutes"), alarm.lateLimitMinutes());
     return object;
 }
 
@@ -131,6 +133,8 @@ QString alarmDetails(const Alarm &alarm)
         {AlarmFormatText::tr("message"), alarm.message()},
         {AlarmFormatText::tr("sound"), alarm.fileName()},
         {AlarmFormatText::tr("command"), alarm.commandLine()},
+        {AlarmFormatText::tr("repeat sound minutes"), QString::number(alarm.repeatMinutes())},
+        {AlarmFormatText::tr("late limit minutes"), QString::number(alarm.lateLimitMinutes())},
     };
     QString text;
     for (const auto &line : lines)

@@ -54,6 +54,10 @@ int runCommandLine(const CommandRequest &request, const QString &settingsFile)
     const CommandResult checked = checkRequest(request);
     if (checked.error != CommandError::None)
         return finish(checked);
+    // Neither this command nor the program serving the file could read or keep the alarms there.
+    const QString problem = settingsFileProblem(settingsFile);
+    if (!problem.isEmpty())
+        return finish(CommandResult::failure(CommandError::Failed, problem));
 
     SingleInstance instance(settingsFile);
     instance.setCommand(encodeRequest(request));

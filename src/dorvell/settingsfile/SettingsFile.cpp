@@ -279,11 +279,39 @@ bool retrySettingsFileRepair(QSettings *settings, QStringList *messages)
     return true;
 }
 
+QString settingsFileProblem(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    const char *kind =
+        S_ISFIFO(info.st_mode)   ? QT_TRANSLATE_NOOP("dorvell::SettingsFile", "a named pipe")
+        : S_ISDIR(info.st_mode)  ? QT_TRANSLATE_NOOP("dorvell::SettingsFile", "a folder")
+        : S_ISSOCK(info.st_mode) ? QT_TRANSLATE_NOOP("dorvell::SettingsFile", "a socket")
+        : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)
+            ? QT_TRANSLATE_NOOP("dorvell::SettingsFile", "a device")
+            : QT_TRANSLATE_NOOP("dorvell::SettingsFile", "something else");
+    return QCoreApplication::translate("dorvell::SettingsFile",
+                                       "the settings file \"%1\" is %2, not a regular file")
+        .arg(QFileInfo(path).absoluteFilePath(),
+             QCoreApplication::translate("dorvell::SettingsFile", kind));
+}
+
 bool rereadSettings(QSettings *settings, QStringList *messages)
 {
     const QString path = settings->fileName();
     if (!QFileInfo::exists(path))
         return false;
+    // Reading a named pipe would wait in the GUI thread for a writer that may never come.
+    const QString problem = settingsFileProblem(path);
+    if (!problem.isEmpty()) {
+        tell(QCoreApplication::translate("dorvell::SettingsFile", "%1: it is not read "
+                                                                  "again, and the alarms are not "
+                                                                  "saved until it is a file again")
+                 .arg(problem),
+             messages);
+        return false;
+    }
     // Settings over a file that could not be rewritten at start-up read what was kept of it
     // then, until it can be.
     if (!retrySettingsFileRepair(settings, messages))

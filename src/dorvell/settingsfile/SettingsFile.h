@@ -28,7 +28,8 @@ namespace dorvell {
 // told in one line each, on the standard error or, when given, into `messages`. When the file
 // cannot be rewritten, the settings are read without those values, and every save fails (and
 // is reported as failed by its callers) until retrySettingsFileRepair() has rewritten it: a
-// change kept anywhere but in the file would be lost at the next start.
+// change kept anywhere but in the file would be lost at the next start. The caller checks
+// settingsFileProblem() first: QSettings reads the file as it is made.
 std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages = nullptr);
 
 // Before a save: settings over a file that openSettings() could not rewrite try again, and once
@@ -43,9 +44,18 @@ bool retrySettingsFileRepair(QSettings *settings, QStringList *messages = nullpt
 // are first taken out of the file, and a file that starts with a byte order mark is read as
 // UTF-8. Changes `settings` holds but has not written yet are written with it
 // (QSettings::sync()). False, with the settings as they were, when there is no file (a file
-// gone for a moment while a tool replaces it is no reason to forget what was read) or when it
-// could not be made safe to read.
+// gone for a moment while a tool replaces it is no reason to forget what was read), when it is
+// no regular file (settingsFileProblem(), told as the repairs are) or when it could not be made
+// safe to read.
 bool rereadSettings(QSettings *settings, QStringList *messages = nullptr);
+
+// Why the settings file at `path` cannot be used: something is there that is not a regular
+// file, nor a link to one: a named pipe, a device such as /dev/null, a folder or a socket.
+// Reading a named pipe waits for a writer that may never come, and the settings are read in
+// the GUI thread; nothing can be saved to the others. Empty for a regular file, and for none
+// (the first save makes it). The program and the commands refuse such a file at the start;
+// one that becomes such a file later is not read again (rereadSettings()) nor saved to.
+QString settingsFileProblem(const QString &path);
 
 // What tells one version of the file at `path` from another without reading it: its device,
 // inode, size and change and modification times to the nanosecond; empty when there is no
