@@ -77,8 +77,7 @@ QDateTime editableTime(const Alarm &alarm)
 
 } // namespace
 
-AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alarm> alarm,
-                                     QWidget *parent)
+AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, AlarmPtr alarm, QWidget *parent)
     : QDialog(parent), mUi(new Ui::AlarmParamsDialog), mSettings(settings), mAlarm(alarm),
       mSound(nullptr), mHeldType(-1)
 {

@@ -29,7 +29,7 @@ class AlarmParamsDialog : public QDialog, private AlarmParamsDialogKeys
     Q_OBJECT
 
 public:
-    AlarmParamsDialog(QSettings *settings, boost::shared_ptr<Alarm> alarm, QWidget *parent);
+    AlarmParamsDialog(QSettings *settings, AlarmPtr alarm, QWidget *parent);
     ~AlarmParamsDialog() override;
 
 protected:
@@ -54,7 +54,7 @@ private:
 
     Ui::AlarmParamsDialog *mUi;
     QSettings *mSettings;
-    boost::shared_ptr<Alarm> mAlarm;
+    AlarmPtr mAlarm;
     Sound *mSound;
     boost::array<QToolButton *, 7> mWeekButtons;
     // The type the time field is set up for.

@@ -12,10 +12,10 @@
 #include "time/Clock.h"
 #include "ui_MainWidget.h"
 #include "windows/ButtonText.h"
+#include "windows/ColumnFit.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,7 +23,6 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -45,15 +44,7 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     for (const AlarmPtr &alarm : mAlarmManager->alarms())
         mModel->appendRow(makeRowItems(alarm));
     mUi->treeView->setModel(mModel);
-    mFittingColumns = true;
-    for (int column = 0; column < mModel->columnCount(); ++column)
-        mUi->treeView->resizeColumnToContents(column);
-    mFittingColumns = false;
-    // Rows added or changed later get room too: on a first run the list starts empty.
-    connect(mModel, &QStandardItemModel::rowsInserted, this, &MainWidget::scheduleColumnFit);
-    connect(mModel, &QStandardItemModel::dataChanged, this, &MainWidget::scheduleColumnFit);
-    connect(mUi->treeView->header(), &QHeaderView::sectionResized, this,
-            &MainWidget::columnResized);
+    const ColumnFit *columnFit = new ColumnFit(mUi->treeView);
 
     // A first run starts with an empty table, which by itself does not say what to do.
     mEmptyHint = new QLabel(tr("No alarms yet. Press %1 or the + key to set your first alarm.")
@@ -81,13 +72,8 @@ MainWidget::MainWidget(QSettings *settings, AlarmManager *alarmManager, QWidget 
     setWindowTitle(windowTitle().arg(QLatin1String(DORVELL_VERSION)));
     // First opened wide enough for the columns just fitted, where the 640 pixels of the form
     // are not: longer words in some languages, long names, would otherwise need a scroll bar.
-    const QAbstractItemView *view = mUi->treeView;
-    int columnsWidth = 2 * mUi->treeView->frameWidth();
-    for (int column = 0; column < mModel->columnCount(); ++column)
-        columnsWidth +=
-            qMax(view->sizeHintForColumn(column), mUi->treeView->header()->sectionSizeHint(column));
     const QMargins margins = layout()->contentsMargins();
-    resize(qMax(width(), margins.left() + columnsWidth + margins.right()), height());
+    resize(qMax(width(), margins.left() + columnFit->contentsWidth() + margins.right()), height());
     restoreWindowGeometry(this, mSettings, sizeKey(), positionKey(), size());
 }
 
@@ -251,40 +237,6 @@ void MainWidget::on_treeView_doubleClicked(const QModelIndex &index)
     if (index.row() != -1 && index.column() == 0)
         toggleCurrentAlarm();
     on_editButton_clicked();
-}
-
-void MainWidget::scheduleColumnFit()
-{
-    if (mColumnFitPending)
-        return;
-    mColumnFitPending = true;
-    QTimer::singleShot(0, this, &MainWidget::fitColumns);
-}
-
-// Widens each column the user has not sized by hand to its contents; never narrows one, so
-// that the list does not jump about as texts change.
-void MainWidget::fitColumns()
-{
-    mColumnFitPending = false;
-    mFittingColumns = true;
-    for (int column = 0; column < mModel->columnCount(); ++column) {
-        if (mUserSizedColumns.contains(column))
-            continue;
-        const int width = mUi->treeView->columnWidth(column);
-        mUi->treeView->resizeColumnToContents(column);
-        if (mUi->treeView->columnWidth(column) < width)
-            mUi->treeView->setColumnWidth(column, width);
-    }
-    mFittingColumns = false;
-}
-
-void MainWidget::columnResized(int column)
-{
-    QHeaderView *header = mUi->treeView->header();
-    // The last column follows the window's width by itself.
-    if (mFittingColumns || (header->stretchLastSection() && column == header->count() - 1))
-        return;
-    mUserSizedColumns.insert(column);
 }
 
 void MainWidget::on_addButton_clicked()

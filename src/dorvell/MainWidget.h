@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QWidget>
 
 class QLabel;
@@ -92,9 +91,6 @@ private:
     int rowOf(const QString &id) const;
     void toggleCurrentAlarm();
     void replaceRow(int row, AlarmPtr alarm);
-    void scheduleColumnFit();
-    void fitColumns();
-    void columnResized(int column);
     void showEmptyHintIfEmpty();
     static QList<QStandardItem *> makeRowItems(AlarmPtr alarm);
     static QString nextRunText(AlarmPtr alarm);
@@ -111,10 +107,6 @@ private:
     QLabel *mEmptyHint = nullptr;
     // Under the table: the computer will not wake up for alarms.
     QLabel *mWakeUpWarning = nullptr;
-    // Columns whose width the user set by hand; fitting leaves them alone.
-    QSet<int> mUserSizedColumns;
-    bool mFittingColumns = false;
-    bool mColumnFitPending = false;
 };
 
 } // namespace dorvell

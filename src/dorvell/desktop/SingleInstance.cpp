@@ -128,12 +128,18 @@ QString namedSocket(int fd)
 }
 
 // Whether the open file is still the one at that path: a program that ends removes its lock
-// file while it holds the lock, so a start that waited on it must open the path again.
-bool isFileAt(int fd, const QByteArray &path)
+// file while it holds the lock, so a start that waited on it must open the path again. When it
+// is, `identity` (if given) becomes the file's device and inode, "<device>:<inode>".
+bool isFileAt(int fd, const QByteArray &path, QByteArray *identity = nullptr)
 {
     struct stat opened, named;
-    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    if (::fstat(fd, &opened) != 0 || ::stat(path.constData(), &named) != 0 ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+        return false;
+    if (identity)
+        *identity = QByteArray::number(quint64(opened.st_dev)) + ':' +
+                    QByteArray::number(quint64(opened.st_ino));
+    return true;
 }
 
 QString systemError(int error)
@@ -180,6 +186,12 @@ void SingleInstance::releaseLock()
     mLockFd = -1;
 }
 
+QString SingleInstance::lockFileProblem(int error) const
+{
+    return tr("the lock file \"%1\" cannot be made").arg(mLockPath) + QStringLiteral(": ") +
+           systemError(error);
+}
+
 SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
 {
     if (mLockPath.isEmpty())
@@ -202,19 +214,17 @@ SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
             }
         }
         if (fd < 0) {
-            mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
-                       QStringLiteral(": ") + systemError(errno);
+            mProblem = lockFileProblem(errno);
             return Unguarded;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (!isFileAt(fd, path)) {
+            if (!isFileAt(fd, path, &mLockIdentity)) {
                 ::close(fd);
                 continue;
             }
             // Whatever it names was left by a program that no longer holds it.
             if (::ftruncate(fd, 0) != 0) {
-                mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
-                           QStringLiteral(": ") + systemError(errno);
+                mProblem = lockFileProblem(errno);
                 ::close(fd);
                 return Unguarded;
             }
@@ -223,8 +233,7 @@ SingleInstance::Role SingleInstance::claim(int timeoutMSecs)
         }
         if (errno != EWOULDBLOCK) {
             // A file system without locks.
-            mProblem = tr("the lock file \"%1\" cannot be made").arg(mLockPath) +
-                       QStringLiteral(": ") + systemError(errno);
+            mProblem = lockFileProblem(errno);
             ::close(fd);
             return Unguarded;
         }
@@ -295,11 +304,7 @@ bool SingleInstance::listen()
     // Named after the file and its lock, so that programs for other files, or for a file of
     // the same name in another container, never meet; a digest keeps the path short (a local
     // socket's path has room for about 100 bytes).
-    struct stat lock;
-    ::fstat(mLockFd, &lock);
-    const QByteArray key = mSettingsFilePath.toUtf8() + '\0' +
-                           QByteArray::number(quint64(lock.st_dev)) + ':' +
-                           QByteArray::number(quint64(lock.st_ino));
+    const QByteArray key = mSettingsFilePath.toUtf8() + '\0' + mLockIdentity;
     const QByteArray digest =
         QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
     mSocketPath =

@@ -105,6 +105,8 @@ private:
     void readRequest(QLocalSocket *socket);
     void readCommand(QLocalSocket *socket);
     void releaseLock();
+    // Why the lock file could not be made or locked, from the error of the call that failed.
+    QString lockFileProblem(int error) const;
 
     QString mSettingsFilePath;
     QString mLockPath;
@@ -112,6 +114,8 @@ private:
     QString mSocketPath;
     QString mProblem;
     int mLockFd = -1;
+    // The device and inode of the lock file held, which name the socket.
+    QByteArray mLockIdentity;
     QLocalServer *mServer = nullptr;
     QByteArray mCommand;
     QByteArray mAnswer;

@@ -120,6 +120,11 @@ QString SettingsFileRepair::keepAside(QString &error) const
         ::stat(QFile::encodeName(mPath), &status) == 0 ? status.st_mode & 0777 : 0600;
     const QString base = mPath + QStringLiteral(".unreadable-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    // Worded from errno as the failed call left it.
+    const auto noCopy = [] {
+        return QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
+            .arg(errnoText());
+    };
     for (int number = 1; number <= 1000; ++number) {
         const QString name = number == 1 ? base : base + QLatin1Char('-') + QString::number(number);
         const QByteArray native = QFile::encodeName(name);
@@ -127,9 +132,7 @@ QString SettingsFileRepair::keepAside(QString &error) const
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            error =
-                QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
-                    .arg(errnoText());
+            error = noCopy();
             return QString();
         }
         const char *bytes = mContents.constData();
@@ -147,14 +150,10 @@ QString SettingsFileRepair::keepAside(QString &error) const
         }
         ok = ok && ::fsync(fd) == 0;
         if (!ok)
-            error =
-                QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
-                    .arg(errnoText());
+            error = noCopy();
         if (::close(fd) != 0 && ok) {
             ok = false;
-            error =
-                QCoreApplication::translate("dorvell::SettingsFile", "no copy could be made: %1")
-                    .arg(errnoText());
+            error = noCopy();
         }
         if (ok)
             return name;

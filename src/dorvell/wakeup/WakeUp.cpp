@@ -8,14 +8,27 @@
 #include "time/Clock.h"
 #include "wakeup/SleepDelay.h"
 #include "wakeup/WakeUpPowerDevil.h"
+#include "wakeup/WakeUpProvider.h"
 #include "wakeup/WakeUpSystemd.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 
+#include <algorithm>
 #include <limits>
 
 namespace dorvell {
+
+namespace {
+
+// The ways to wake the computer, the one preferred first: KDE's power daemon where it runs (it
+// is the desktop's own), else a systemd user timer.
+QList<WakeUpProvider *> makeProviders(const QString &settingsFilePath, QObject *parent)
+{
+    return {new WakeUpPowerDevil(parent), new WakeUpSystemd(settingsFilePath, parent)};
+}
+
+} // namespace
 
 qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs)
 {
@@ -35,16 +48,14 @@ qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs)
 
 WakeUp::WakeUp(const QString &settingsFilePath, QObject *parent)
     : QObject(parent), mSoonest(std::numeric_limits<qint64>::max()),
-      mPowerDevil(new WakeUpPowerDevil(this)), mSystemd(new WakeUpSystemd(settingsFilePath, this)),
-      mSleepDelay(new SleepDelay(this))
+      mProviders(makeProviders(settingsFilePath, this)), mSleepDelay(new SleepDelay(this))
 {
-    connect(mPowerDevil, &WakeUpPowerDevil::availabilityChanged, this,
-            &WakeUp::onProviderAvailabilityChanged);
-    connect(mSystemd, &WakeUpSystemd::availabilityChanged, this,
-            &WakeUp::onProviderAvailabilityChanged);
-    connect(mPowerDevil, &WakeUpPowerDevil::woken, this, &WakeUp::onWoken);
-    connect(mPowerDevil, &WakeUpPowerDevil::settled, this, &WakeUp::releaseSleepWhenSettled);
-    connect(mSystemd, &WakeUpSystemd::settled, this, &WakeUp::releaseSleepWhenSettled);
+    for (WakeUpProvider *provider : qAsConst(mProviders)) {
+        connect(provider, &WakeUpProvider::availabilityChanged, this,
+                &WakeUp::onProviderAvailabilityChanged);
+        connect(provider, &WakeUpProvider::woken, this, &WakeUp::onWoken);
+        connect(provider, &WakeUpProvider::settled, this, &WakeUp::releaseSleepWhenSettled);
+    }
 
     // logind tells every program before and after a sleep. Adding the match rule does not wait
     // for the bus; without a system bus there is simply no signal.
@@ -71,16 +82,18 @@ void WakeUp::setSoonestNextRun(qint64 msecsSinceEpoch)
     update();
 }
 
-// One provider at a time: PowerDevil where it runs (it is the desktop's own), else systemd.
+// One provider at a time: the first available in the order of preference.
 void WakeUp::update()
 {
     if (mCleared)
         return;
     const qint64 moment = wakeUpMoment(mSoonest, Clock::currentDateTime().toMSecsSinceEpoch());
-    const bool powerDevil = mPowerDevil->isAvailable();
-    const bool systemd = !powerDevil && mSystemd->isAvailable();
-    mPowerDevil->setMoment(powerDevil ? moment : 0);
-    mSystemd->setMoment(systemd ? moment : 0);
+    bool chosen = false;
+    for (WakeUpProvider *provider : qAsConst(mProviders)) {
+        const bool wakes = !chosen && provider->isAvailable();
+        chosen = chosen || wakes;
+        provider->schedule(wakes ? moment : 0);
+    }
 }
 
 void WakeUp::onProviderAvailabilityChanged()
@@ -91,12 +104,14 @@ void WakeUp::onProviderAvailabilityChanged()
 }
 
 // One provider that can wake the computer is enough, and says so as soon as it answers. That
-// none can is known only once both have answered: a first "no" from the quicker one would
-// flash a warning at start-up on a desktop where the other one wakes the computer.
+// none can is known only once all have answered: a first "no" from the quicker one would
+// flash a warning at start-up on a desktop where another one wakes the computer.
 bool WakeUp::updateAvailabilityChanged()
 {
-    const bool available = mPowerDevil->isAvailable() || mSystemd->isAvailable();
-    const bool known = available || (mPowerDevil->isKnown() && mSystemd->isKnown());
+    const auto isAvailable = [](const WakeUpProvider *p) { return p->isAvailable(); };
+    const auto isKnown = [](const WakeUpProvider *p) { return p->isKnown(); };
+    const bool available = std::any_of(mProviders.cbegin(), mProviders.cend(), isAvailable);
+    const bool known = available || std::all_of(mProviders.cbegin(), mProviders.cend(), isKnown);
     if (!known || (mAvailabilityKnown && available == mAvailable))
         return false;
     mAvailable = available;
@@ -107,8 +122,8 @@ bool WakeUp::updateAvailabilityChanged()
 void WakeUp::clearNow()
 {
     mCleared = true;
-    mPowerDevil->clearNow();
-    mSystemd->clearNow();
+    for (WakeUpProvider *provider : qAsConst(mProviders))
+        provider->clearNow();
 }
 
 // The wake-up arrived (the lead time before the alarm): the next one, if the computer sleeps
@@ -140,7 +155,8 @@ void WakeUp::onPrepareForSleep(bool start)
 // The sleep waits until the provider has answered what was asked of it.
 void WakeUp::releaseSleepWhenSettled()
 {
-    if (mSleeping && mPowerDevil->isSettled() && mSystemd->isSettled())
+    const auto isSettled = [](const WakeUpProvider *p) { return p->isSettled(); };
+    if (mSleeping && std::all_of(mProviders.cbegin(), mProviders.cend(), isSettled))
         mSleepDelay->release();
 }
 

@@ -5,13 +5,13 @@
 #ifndef DORVELL_WAKEUP_H
 #define DORVELL_WAKEUP_H
 
+#include <QList>
 #include <QObject>
 
 namespace dorvell {
 
 class SleepDelay;
-class WakeUpPowerDevil;
-class WakeUpSystemd;
+class WakeUpProvider;
 
 // How long before an alarm the computer is woken: time enough for the kernel, the desktop and
 // the sound server to come back before the alarm is due.
@@ -25,14 +25,14 @@ const qint64 wakeUpLeadSecs = 30;
 qint64 wakeUpMoment(qint64 soonestMSecs, qint64 nowMSecs);
 
 // Keeps one wake-up from sleep scheduled for the soonest alarm, through the first way the
-// desktop offers: KDE's power daemon, else a systemd user timer that wakes the system. Where
-// neither is offered nothing happens. It also asks for a check at once when the computer comes
-// back from sleep, or when a wake-up it scheduled arrives. Before a sleep it brings the
-// wake-up up to date, holding the sleep back (logind's delay lock) until the provider has
-// answered. It tells whether any way to wake the computer is offered at all, for the person
-// to know that an alarm will not wake a sleeping computer. Every call is asynchronous and nothing
-// is polled: it acts on changes of the soonest alarm, services coming and going, and the signals it
-// listens to; only on the way out does it wait (briefly) for its clearing.
+// desktop offers (a WakeUpProvider; the list in WakeUp.cpp): KDE's power daemon, else a systemd
+// user timer that wakes the system. Where none is offered nothing happens. It also asks for a check
+// at once when the computer comes back from sleep, or when a wake-up it scheduled arrives. Before a
+// sleep it brings the wake-up up to date, holding the sleep back (logind's delay lock) until the
+// provider has answered. It tells whether any way to wake the computer is offered at all, for the
+// person to know that an alarm will not wake a sleeping computer. Every call is asynchronous and
+// nothing is polled: it acts on changes of the soonest alarm, services coming and going, and the
+// signals it listens to; only on the way out does it wait (briefly) for its clearing.
 class WakeUp : public QObject
 {
     Q_OBJECT
@@ -82,8 +82,8 @@ private:
     bool mCleared = false;
     // Between logind's PrepareForSleep(true) and (false).
     bool mSleeping = false;
-    WakeUpPowerDevil *mPowerDevil;
-    WakeUpSystemd *mSystemd;
+    // The ways to wake the computer, the one preferred first.
+    const QList<WakeUpProvider *> mProviders;
     SleepDelay *mSleepDelay;
 };
 

@@ -73,7 +73,7 @@ QString momentTypeOf(const QString &introspection)
 } // namespace
 
 WakeUpPowerDevil::WakeUpPowerDevil(QObject *parent)
-    : QObject(parent), mWatcher(new QDBusServiceWatcher(this))
+    : WakeUpProvider(parent), mWatcher(new QDBusServiceWatcher(this))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -141,7 +141,7 @@ void WakeUpPowerDevil::setAvailable(bool available)
     sync();
 }
 
-void WakeUpPowerDevil::setMoment(qint64 secsSinceEpoch)
+void WakeUpPowerDevil::schedule(qint64 secsSinceEpoch)
 {
     mWanted = secsSinceEpoch;
     sync();

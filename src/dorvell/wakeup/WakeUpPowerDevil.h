@@ -5,7 +5,7 @@
 #ifndef DORVELL_WAKEUPPOWERDEVIL_H
 #define DORVELL_WAKEUPPOWERDEVIL_H
 
-#include <QObject>
+#include "wakeup/WakeUpProvider.h"
 
 class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
@@ -32,7 +32,7 @@ public slots:
 // One wake-up scheduled with KDE's power daemon (PowerDevil, Plasma 5.20 and later), which
 // may set the real-time clock's alarm where a user's program may not. It keeps wake-ups in
 // memory only, so a daemon that comes back is told again.
-class WakeUpPowerDevil : public QObject
+class WakeUpPowerDevil : public WakeUpProvider
 {
     Q_OBJECT
 
@@ -40,25 +40,17 @@ public:
     explicit WakeUpPowerDevil(QObject *parent = nullptr);
 
     // The daemon runs and offers scheduleWakeup.
-    bool isAvailable() const { return mAvailable; }
+    bool isAvailable() const override { return mAvailable; }
     // The bus has answered whether the daemon runs (and, if it does, what it offers).
-    bool isKnown() const { return mKnown; }
+    bool isKnown() const override { return mKnown; }
     // The moment to wake at, in seconds since the epoch; 0 for none.
-    void setMoment(qint64 secsSinceEpoch);
+    void schedule(qint64 secsSinceEpoch) override;
     // Clears the scheduled wake-up and waits for the answer, at most about a second.
-    void clearNow();
+    void clearNow() override;
     // No scheduleWakeup is on its way.
-    bool isSettled() const { return mPending == nullptr; }
+    bool isSettled() const override { return mPending == nullptr; }
 
     static QString callbackPath() { return QStringLiteral("/io/github/dorvell/WakeUp"); }
-
-signals:
-    // Also when the first answer confirms that the daemon is not there.
-    void availabilityChanged();
-    // The wake-up scheduled last arrived; the daemon has dropped it.
-    void woken();
-    // The daemon answered the last scheduleWakeup, or went.
-    void settled();
 
 private slots:
     void probe();

@@ -161,7 +161,8 @@ QString WakeUpSystemd::unitStem(const QString &settingsFilePath)
 }
 
 WakeUpSystemd::WakeUpSystemd(const QString &settingsFilePath, QObject *parent)
-    : QObject(parent), mWatcher(new QDBusServiceWatcher(this)), mStem(unitStem(settingsFilePath))
+    : WakeUpProvider(parent), mWatcher(new QDBusServiceWatcher(this)),
+      mStem(unitStem(settingsFilePath))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -217,7 +218,7 @@ void WakeUpSystemd::setAvailable(bool available)
     emit availabilityChanged();
 }
 
-void WakeUpSystemd::setMoment(qint64 secsSinceEpoch)
+void WakeUpSystemd::schedule(qint64 secsSinceEpoch)
 {
     if (!mAvailable || secsSinceEpoch == mScheduled)
         return;

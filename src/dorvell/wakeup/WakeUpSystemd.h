@@ -5,7 +5,7 @@
 #ifndef DORVELL_WAKEUPSYSTEMD_H
 #define DORVELL_WAKEUPSYSTEMD_H
 
-#include <QObject>
+#include "wakeup/WakeUpProvider.h"
 
 class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
@@ -15,7 +15,7 @@ namespace dorvell {
 // One wake-up kept as a transient timer of the user's systemd manager with WakeSystem=true,
 // which systemd 254 and later allow a user's own timers. The timer starts a service that does
 // nothing: waking the computer is all it is for.
-class WakeUpSystemd : public QObject
+class WakeUpSystemd : public WakeUpProvider
 {
     Q_OBJECT
 
@@ -23,15 +23,15 @@ public:
     explicit WakeUpSystemd(const QString &settingsFilePath, QObject *parent = nullptr);
 
     // The user's manager runs on the session bus and is version 254 or later.
-    bool isAvailable() const { return mAvailable; }
+    bool isAvailable() const override { return mAvailable; }
     // The manager has answered for its version, or is known not to run.
-    bool isKnown() const { return mKnown; }
+    bool isKnown() const override { return mKnown; }
     // The moment to wake at, in seconds since the epoch; 0 for none.
-    void setMoment(qint64 secsSinceEpoch);
+    void schedule(qint64 secsSinceEpoch) override;
     // Stops the timer and waits for the answer, at most about a second.
-    void clearNow();
+    void clearNow() override;
     // No timer is being started.
-    bool isSettled() const { return mStarting == 0; }
+    bool isSettled() const override { return mStarting == 0; }
 
     // The version the manager reports ("254", "255.4-1-arch", "252 (252.22-1~deb12u1)") as a
     // number; 0 when it does not start with one.
@@ -39,12 +39,6 @@ public:
     // The timer's name for a moment: one stem a settings file, so that programs on two files
     // keep a timer each, and the moment, so that a new timer never waits for the old one to go.
     static QString unitStem(const QString &settingsFilePath);
-
-signals:
-    // Also when the first answer confirms that no timer can wake the computer.
-    void availabilityChanged();
-    // The manager answered the timers started, or went.
-    void settled();
 
 private slots:
     void probe();
