@@ -1,6 +1,7 @@
+// SPDX-FileCopyrightText: 2016 The Qt Company Ltd.
 // SPDX-FileCopyrightText: 2026 Dorvell developers
 //
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only
 
 #include "settingsfile/ByteOrderMark_p.h"
 #include "settingsfile/IniValue_p.h"
@@ -12,9 +13,11 @@ namespace dorvell {
 
 namespace {
 
-// Follows Qt 5.15's reader step by step (QConfFileSettingsPrivate::readIniFile, readIniLine,
-// readIniSection, QSettingsPrivate::iniUnescapedKey; the values in IniValue_p.h): whatever Qt
-// makes of odd input, this makes of it too.
+// Derived from Qt 5.15's reader in qsettings.cpp (QConfFileSettingsPrivate::readIniFile,
+// readIniLine, readIniSection, QSettingsPrivate::iniUnescapedKey), rewritten in our own names
+// and kept step for step, so that whatever Qt makes of odd input this makes of it too; Qt's
+// licence terms therefore hold for this file (see its header). The differential tests and the
+// fuzzer hold it against Qt itself.
 class IniReader
 {
 public:

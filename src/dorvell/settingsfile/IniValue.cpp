@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2016 The Qt Company Ltd.
 // SPDX-FileCopyrightText: 2026 Dorvell developers
 //
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only
 
 #include "settingsfile/IniValue_p.h"
 
 #include <QTextCodec>
+
+// Derived from Qt 5.15's reading of a value in qsettings.cpp
+// (QSettingsPrivate::iniUnescapedStringList), rewritten in our own names and kept step for step,
+// so that a value reads here as Qt reads it; Qt's licence terms therefore hold for this file (see
+// its header). The differential tests and the fuzzer hold it against Qt itself.
 
 namespace dorvell {
 
