@@ -4,27 +4,53 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The alarms over D-Bus against the real program on a session bus of the test's own (run under
-# dbus-run-session): every call with busctl and gdbus, the file afterwards, the signals as
+# The alarms over D-Bus against the real program on a session bus of the test's own: every call with busctl and gdbus, the file afterwards, the signals as
 # `gdbus monitor` sees them for changes made by a call, by a command line, by another program
 # writing the file and by a ring; a table of bad calls, each a named error with the file
 # untouched byte for byte; the names each program owns; and the live interface, which must be
 # the one installed. Under TZ=Europe/Berlin, whose clocks skip 2031-03-30 02:30.
 #   tst_dbus.sh <path to the dorvell program> <source folder>
 set -u
+# A session bus of its own that starts no services: a ring asks for a notification server, and
+# one started by the bus would outlive the test.
+if [[ -z ${DORVELL_TEST_BUS:-} ]]; then
+    config=$(mktemp /tmp/dorvell-dbus-bus.XXXXXX) || exit 1
+    cat >"$config" <<'XML'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+XML
+    DORVELL_TEST_BUS=1 dbus-run-session --config-file="$config" -- "$0" "$@"
+    status=$?
+    rm -f "$config"
+    exit "$status"
+fi
 program=$(realpath "$1")
 source_dir=$(realpath "$2")
 support=$(cd "$(dirname "$0")/../support" && pwd)
 source "$support/driver.sh"
-python=${SESSION_PYTHON:-python3}
+python=${SESSION_PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
 
-[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
 tmp=$(mktemp -d /tmp/dorvell-dbus.XXXXXX) || fail "temporary folder"
 pids=()
+gone() { [[ ! -e /proc/$1 || $(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) == Z ]]; }
+# A program that rang waits long at its end for a notification server this bus does not
+# have: ended for good after a while, as the test is over.
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || continue
+        wait_for 5 gone "$pid" || kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
     done
     rm -rf "$tmp"
 }
