@@ -151,6 +151,12 @@ void AlarmBusTest::changeFromEverySource()
     // Once each.
     QTest::qWait(50);
     QCOMPARE(told(), expected);
+    if (source == "call") {
+        // Like a command's, a call's change is in the open list and in the file at once.
+        QCOMPARE(view()->model()->index(0, 1).data().toString(), QStringLiteral("Renamed"));
+        QCOMPARE(QSettings(mFile->path(), QSettings::IniFormat).value("alarm_a/name").toString(),
+                 QStringLiteral("Renamed"));
+    }
 }
 
 // NextAlarmChanged names the alarm that rings next and when, or '' and '' when none will.
