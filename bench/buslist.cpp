@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -31,7 +32,8 @@ using namespace dorvell;
 
 namespace {
 
-// As bench_core.cpp makes them: every kind, with texts, a sound and some command lines.
+// As bench_core.cpp makes them: every kind, with texts, a sound and some command lines; but
+// switched off, so that none of them rings in the program that lists them.
 AlarmPtr makeAlarm(int i)
 {
     const AlarmType kind = AlarmType(ALARM_ONCE + i % 7);
@@ -43,7 +45,7 @@ AlarmPtr makeAlarm(int i)
     const QDate on = kind == ALARM_ONCE ? QDate(2030, 1, 1).addDays(i % 1000)
                                         : QDate(2025, 1, 1).addDays(i % 365);
     return AlarmPtr(
-        new Alarm(QStringLiteral("bench_%1").arg(i), kind, true, QStringLiteral("Alarm %1").arg(i),
+        new Alarm(QStringLiteral("bench_%1").arg(i), kind, false, QStringLiteral("Alarm %1").arg(i),
                   QStringLiteral("Time to stand up and stretch (%1)").arg(i),
                   QDateTime(on, at, Qt::LocalTime), days,
                   QStringLiteral("/usr/share/sounds/alsa/Front_Center.wav"),
@@ -113,13 +115,13 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         const QDBusMessage reply = bus.call(call, QDBus::Block, 120000);
-        const QList<QVariantMap> alarms =
-            qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0).value<QDBusArgument>());
-        lists.push_back(timer.nsecsElapsed() / 1e6);
         if (reply.type() != QDBusMessage::ReplyMessage) {
             std::fprintf(stderr, "List: %s\n", qPrintable(reply.errorMessage()));
             return 1;
         }
+        const QList<QVariantMap> alarms =
+            qdbus_cast<QList<QVariantMap>>(reply.arguments().value(0).value<QDBusArgument>());
+        lists.push_back(timer.nsecsElapsed() / 1e6);
         count = alarms.size();
 
         touch(copy);

@@ -14,9 +14,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMetaType>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTimer>
 
 namespace dorvell {
@@ -92,16 +89,11 @@ bool AlarmBus::registerOnBus(bool defaultFile, QString *problem)
 
 QVariantMap AlarmBus::alarmMap(const Alarm &alarm)
 {
-    const QJsonObject json = alarmJson(alarm);
-    QVariantMap map;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.value().isNull())
-            map.insert(it.key(), QString()); // a variant cannot be empty on the bus
-        else if (it.value().isArray())
-            map.insert(it.key(), it.value().toVariant().toStringList());
-        else
-            map.insert(it.key(), it.value().toVariant());
-    }
+    QVariantMap map = alarmFields(alarm);
+    // A variant on the bus cannot be empty: never is an empty text.
+    auto nextRun = map.find(QStringLiteral("next_run"));
+    if (!nextRun->isValid())
+        *nextRun = QString();
     return map;
 }
 

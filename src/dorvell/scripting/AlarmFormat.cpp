@@ -71,23 +71,28 @@ QString isoWithOffset(const QDateTime &local)
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QVariantMap alarmFields(const Alarm &alarm)
+{
+    return {
+        {QStringLiteral("id"), alarm.id()},
+        {QStringLiteral("name"), alarm.name()},
+        {QStringLiteral("kind"), kindName(alarm.type())},
+        {QStringLiteral("time"), setTimeText(alarm)},
+        {QStringLiteral("weekdays"), weekdays(alarm)},
+        {QStringLiteral("enabled"), alarm.isEnabled()},
+        {QStringLiteral("next_run"),
+         alarm.isNextRunNever() ? QVariant() : QVariant(isoWithOffset(alarm.nextRun()))},
+        {QStringLiteral("ringing"), alarm.isRunning()},
+        {QStringLiteral("message"), alarm.message()},
+        {QStringLiteral("sound"), alarm.fileName()},
+        {QStringLiteral("command"), alarm.commandLine()},
+    };
+}
+
 QJsonObject alarmJson(const Alarm &alarm)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("id"), alarm.id());
-    object.insert(QStringLiteral("name"), alarm.name());
-    object.insert(QStringLiteral("kind"), kindName(alarm.type()));
-    object.insert(QStringLiteral("time"), setTimeText(alarm));
-    object.insert(QStringLiteral("weekdays"), QJsonArray::fromStringList(weekdays(alarm)));
-    object.insert(QStringLiteral("enabled"), alarm.isEnabled());
-    object.insert(QStringLiteral("next_run"), alarm.isNextRunNever()
-                                                  ? QJsonValue(QJsonValue::Null)
-                                                  : QJsonValue(isoWithOffset(alarm.nextRun())));
-    object.insert(QStringLiteral("ringing"), alarm.isRunning());
-    object.insert(QStringLiteral("message"), alarm.message());
-    object.insert(QStringLiteral("sound"), alarm.fileName());
-    object.insert(QStringLiteral("command"), alarm.commandLine());
-    return object;
+    // The never of next_run, a null variant, is JSON's null.
+    return QJsonObject::fromVariantMap(alarmFields(alarm));
 }
 
 QString alarmTable(const QList<AlarmPtr> &alarms)
