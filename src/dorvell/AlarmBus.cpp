@@ -8,6 +8,7 @@
 #include "Daemon.h"
 #include "scripting/AlarmCommands.h"
 #include "scripting/AlarmFormat.h"
+#include "time/WallClock.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
@@ -127,6 +128,8 @@ QList<QVariantMap> AlarmBus::List()
     // Straight from the alarms: the JSON text of `list --json` would only be read back.
     QList<QVariantMap> alarms;
     const QList<AlarmPtr> all = mDaemon->alarmManager()->alarms();
+    // One look at the zone for all of them.
+    const wallclock::ZoneReading zone;
     alarms.reserve(all.size());
     for (const AlarmPtr &alarm : all)
         alarms.append(alarmMap(*alarm));
@@ -202,6 +205,7 @@ void AlarmBus::compareAlarms(bool announce)
     QStringList order;
     QHash<QString, QVariantMap> known;
     const QList<AlarmPtr> alarms = mDaemon->alarmManager()->alarms();
+    const wallclock::ZoneReading zone;
     order.reserve(alarms.size());
     known.reserve(alarms.size());
     for (const AlarmPtr &alarm : alarms) {
