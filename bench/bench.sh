@@ -53,7 +53,7 @@ log "building $build"
 cmake -S "$root" -B "$build" -DDORVELL_BENCH=ON -DDORVELL_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target dorvell dorvell_bench dorvell_reference \
-    bench_xwatch bench_soundprobe bench_preload >/dev/null
+    bench_xwatch bench_soundprobe bench_preload bench_buslist >/dev/null
 bin=$build/bench
 cp "$build/src/dorvell/dorvell" "$bin/dorvell"
 
@@ -128,6 +128,9 @@ log "the ring window on openbox, GNOME Shell and KDE Plasma (a few minutes)"
 "$root/bench/shells.sh" "$bin" "$build/shells.txt" >>"$build/desktops-table.md"
 log "the GUI thread while the sound system is loaded ahead of the first alarm (a few minutes)"
 "$root/bench/preload.sh" "$bin/bench_preload" >>"$build/desktops-table.md"
+log "a D-Bus List of 10,000 alarms beside a QSettings read of the same keys (a minute)"
+{ echo; echo "| Measure | dorvell | Floor | Ratio | Goal | Status |"; echo "|---|---|---|---|---|---|"
+  "$root/bench/buslist.sh" "$bin/dorvell" "$bin/bench_buslist"; } >>"$build/desktops-table.md"
 log "the silence between two passes of a sound that repeats until answered (about 2 minutes)"
 "$root/bench/repeat.sh" "$bin/dorvell" >>"$build/desktops-table.md"
 log "scripting: commands answered by the running program, a change made in the file elsewhere (about 3 minutes)"

@@ -80,6 +80,7 @@ done
 dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$TEST_TMP/contents"
 for file in bin/dorvell bin/dorvell-autostart share/applications/dorvell.desktop \
             share/metainfo/io.github.dorvell.Dorvell.metainfo.xml \
+            share/dbus-1/interfaces/io.github.dorvell.Alarms1.xml \
             share/icons/hicolor/32x32/apps/dorvell.png share/icons/hicolor/256x256/apps/dorvell.png \
             share/icons/hicolor/scalable/apps/dorvell.svg share/man/man1/dorvell.1.gz \
             share/man/man1/dorvell-autostart.1.gz share/doc/dorvell/copyright \

@@ -87,6 +87,18 @@ EOF
     (( $(failures) )) || pass "dorvell.desktop is valid, translated, and starts dorvell --show in the home folder"
 fi
 
+# ---------------------------------------------------------------- D-Bus interface
+
+interface=share/dbus-1/interfaces/io.github.dorvell.Alarms1.xml
+if ! cmp -s "$source/src/dorvell/scripting/io.github.dorvell.Alarms1.xml" "$prefix/$interface"; then
+    fail_later "$interface is missing or not the one in the source tree"
+elif ! "$PYTHON" "$source/tests/support/dbus_interface.py" compatible \
+        "$source/tests/interfaces/io.github.dorvell.Alarms1.xml" "$prefix/$interface" >&2; then
+    fail_later "$interface drops or changes members of the released interface"
+else
+    pass "$interface, compatible with the released interface"
+fi
+
 # ---------------------------------------------------------------- icons
 
 # png_size <file>: "<width>x<height>" of a PNG image.

@@ -83,8 +83,11 @@ Daemon::Daemon(QSettings *settings)
 void Daemon::mergeSettingsFile()
 {
     const AlarmMergeResult merged = mAlarmManager.merge();
-    if (!merged.isEmpty() && mMainWidget)
+    if (merged.isEmpty())
+        return;
+    if (mMainWidget)
         mMainWidget->refreshAlarms();
+    emit alarmsChanged();
 }
 
 void Daemon::finishStartUp()
@@ -114,6 +117,7 @@ MainWidget *Daemon::mainWidget()
     mMainWidget->markMissed(mRunState->missedLines());
     connect(mRunState, &RunState::missedSeen, mMainWidget, &MainWidget::unmarkMissed);
     connect(mMainWidget, &MainWidget::alarmEdited, mRunState, &RunState::forgetSnooze);
+    connect(mMainWidget, &MainWidget::alarmsChanged, this, &Daemon::alarmsChanged);
     mMainWidget->setWakeUpWarningShown(mToolTip.warnsNoWakeUp());
     return mMainWidget;
 }
@@ -215,14 +219,20 @@ void Daemon::checkAlarmsAt(qint64 now)
         ringWidget->setDueAt(QDateTime::fromMSecsSinceEpoch(nextRun));
         ringWidget->setAttribute(Qt::WA_DeleteOnClose);
         // Once its sound pipeline has wound down, what it freed goes back to the system.
-        connect(ringWidget, &QObject::destroyed, this,
-                [this] { QTimer::singleShot(ringTeardownMSecs, this, &releaseFreeMemory); });
+        connect(ringWidget, &QObject::destroyed, this, [this] {
+            // The ring is over: the alarm was snoozed or moved on.
+            emit alarmsChanged();
+            QTimer::singleShot(ringTeardownMSecs, this, &releaseFreeMemory);
+        });
         mRunState->watchRing(ringWidget, alarm);
         ringWidget->show();
+        emit ringStarted(alarm->id());
         fired = true;
     }
-    if (fired || moved)
+    if (fired || moved) {
         mainWidget()->refreshNextRun();
+        emit alarmsChanged();
+    }
     mLastWalk.zone = zone;
     mLastWalk.dueState = Alarm::dueStateGeneration();
     if (soonest != mLastWalk.soonest)

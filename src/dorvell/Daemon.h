@@ -64,6 +64,11 @@ signals:
     // A walk over the alarms found the soonest next run of an enabled alarm that is not
     // ringing changed (milliseconds since the epoch; the largest qint64 when there is none).
     void soonestNextRunChanged(qint64 msecsSinceEpoch);
+    // The alarms may have changed: a command, the list window, the file changed elsewhere, a
+    // ring that began or ended. Whoever tells of changes compares them with what it last saw.
+    void alarmsChanged();
+    // The alarm began to ring (its ring window is open).
+    void ringStarted(const QString &id);
 
 private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);

@@ -222,6 +222,7 @@ void MainWidget::toggleCurrentAlarm()
                     Qt::CheckStateRole);
     mModel->setData(mModel->index(row, 3), nextRunText(alarm));
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
+    emit alarmsChanged();
 }
 
 void MainWidget::on_treeView_clicked(const QModelIndex &index)
@@ -254,6 +255,7 @@ void MainWidget::on_addButton_clicked()
         return;
     mAlarmManager->add(alarm);
     mModel->appendRow(makeRowItems(alarm));
+    emit alarmsChanged();
 }
 
 void MainWidget::on_editButton_clicked()
@@ -279,6 +281,7 @@ void MainWidget::on_editButton_clicked()
     replaceRow(row, alarm);
     mUi->treeView->setCurrentIndex(mModel->index(row, column));
     emit alarmEdited(alarm->id());
+    emit alarmsChanged();
 }
 
 void MainWidget::on_deleteButton_clicked()
@@ -293,6 +296,7 @@ void MainWidget::on_deleteButton_clicked()
     if (alarm) {
         mMissed.remove(alarm->id());
         emit alarmEdited(alarm->id());
+        emit alarmsChanged();
     }
 }
 
@@ -332,8 +336,10 @@ bool MainWidget::saveAlarms()
     retrySettingsFileRepair(mSettings);
     AlarmMergeResult merged;
     const bool saved = mAlarmManager->save(&merged);
-    if (!merged.isEmpty())
+    if (!merged.isEmpty()) {
         refreshAlarms();
+        emit alarmsChanged();
+    }
     return saved;
 }
 

@@ -72,6 +72,9 @@ public slots:
 signals:
     // The alarm was edited or deleted in the list.
     void alarmEdited(const QString &id);
+    // An alarm was added, edited, switched on or off, or deleted in the list, or the list took
+    // in what another program changed in the file while saving.
+    void alarmsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

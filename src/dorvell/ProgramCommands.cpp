@@ -62,6 +62,7 @@ void ProgramCommands::alarmsChanged(const QString &id)
     // Gone as if deleted in the list: a snooze kept for it goes too.
     if (!alarmManager()->alarm(id))
         emit list->alarmEdited(id);
+    emit mDaemon->alarmsChanged();
 }
 
 bool ProgramCommands::save()

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AlarmBus.h"
 #include "Daemon.h"
 #include "ProgramCommands.h"
 #include "desktop/Application.h"
@@ -13,6 +14,8 @@
 #include "settingsfile/SettingsFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
@@ -106,6 +109,18 @@ int main(int argc, char **argv)
         [&commands](const QByteArray &request) { return commands.answer(request); });
     if (role == dorvell::SingleInstance::First && !instance.listen())
         std::fprintf(stderr, "dorvell: %s\n", qPrintable(instance.problem()));
+
+    // Scripts reach the alarms on the session bus too; without a bus the program runs as it is.
+    const QString servedFile = instance.settingsFilePath().isEmpty()
+                                   ? QFileInfo(settings->fileName()).absoluteFilePath()
+                                   : instance.settingsFilePath();
+    dorvell::AlarmBus alarmBus(&daemon, &commands, servedFile);
+    const bool defaultFile =
+        QDir::cleanPath(QFileInfo(settingsFile).absoluteFilePath()) ==
+        QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("dorvell.ini")));
+    QString busProblem;
+    if (!alarmBus.registerOnBus(defaultFile, &busProblem) && !busProblem.isEmpty())
+        std::fprintf(stderr, "dorvell: %s\n", qPrintable(busProblem));
     if (commandLine.showList)
         daemon.showMainWidget();
 

@@ -55,6 +55,8 @@ private slots:
     void add_data();
     void add();
     void switchAndRemove();
+    void update_data();
+    void update();
     void malformedProtocol_data();
     void malformedProtocol();
     void durations_data();
@@ -214,6 +216,43 @@ void AlarmCommandsTest::badRequest_data()
         << "snooze"
         << "nobody" << Map{{"minutes", "5"}} << notFound << "no alarm has the id";
 
+    // An update is checked whole against the alarm it changes: the once alarm "dentist".
+    QTest::newRow("update an unknown field")
+        << "update"
+        << "dentist" << Map{{"name", "Teeth"}, {"id", "other"}} << invalid << "unknown field";
+    QTest::newRow("update a name that is no text")
+        << "update"
+        << "dentist" << Map{{"name", 5}} << invalid << "name must be text";
+    QTest::newRow("update a repeat the editor does not offer")
+        << "update"
+        << "dentist" << Map{{"repeat_sound_minutes", 7}} << invalid
+        << "repeat_sound_minutes must be one of 0, 1, 5, 10, 15, 30, 60 minutes";
+    QTest::newRow("update weekdays of a once alarm")
+        << "update"
+        << "dentist" << Map{{"weekdays", "mon"}} << invalid << "weekly alarm only";
+    QTest::newRow("update to weekly without days")
+        << "update"
+        << "dentist" << Map{{"kind", "weekly"}} << invalid << "needs --weekdays";
+    QTest::newRow("update into the past")
+        << "update"
+        << "dentist" << Map{{"name", "Teeth"}, {"time", "2001-01-01T07:00"}} << invalid
+        << "has passed";
+    QTest::newRow("update to a countdown with a time")
+        << "update"
+        << "dentist" << Map{{"in", "5m"}, {"time", "07:30"}} << invalid << "no --time";
+    QTest::newRow("update nobody")
+        << "update"
+        << "nobody" << Map{{"name", "x"}} << int(CommandError::NotFound) << "no alarm has the id";
+    QTest::newRow("snooze no seconds")
+        << "snooze"
+        << "dentist" << Map{{"seconds", 0}} << invalid << "number of seconds from 1 to 86400";
+    QTest::newRow("snooze over a day in seconds")
+        << "snooze"
+        << "dentist" << Map{{"seconds", 86401u}} << invalid << "number of seconds from 1 to 86400";
+    QTest::newRow("snooze in minutes and seconds")
+        << "snooze"
+        << "dentist" << Map{{"seconds", 60}, {"minutes", 1}} << invalid << "number of";
+
     const int failed = int(CommandError::Failed);
     QTest::newRow("snooze what does not ring")
         << "snooze"
@@ -370,6 +409,67 @@ void AlarmCommandsTest::switchAndRemove()
     QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("alarm_ids").toStringList(),
              QStringList());
     QCOMPARE(runCommand(request, &host).exitCode(), int(CommandError::NotFound));
+}
+
+void AlarmCommandsTest::update_data()
+{
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<QVariantMap>("json");
+
+    using Map = QVariantMap;
+    // The dentist's time as set: its kind's time text keeps it whatever the zone.
+    QTest::newRow("name only: the schedule stays") << Map{{"name", "Teeth"}}
+                                                   << Map{{"name", "Teeth"},
+                                                          {"kind", "once"},
+                                                          {"message", "Time to watch anime!"},
+                                                          {"enabled", true}};
+    QTest::newRow("weekly: the time stays, days given")
+        << Map{{"kind", "weekly"}, {"weekdays", QStringList{"mon", "fri"}}}
+        << Map{{"kind", "weekly"},
+               {"time", "2099-05-06T10:00:00"},
+               {"weekdays", QVariantList{"mon", "fri"}},
+               {"name", "Dentist"}};
+    QTest::newRow("daily at another time")
+        << Map{{"kind", "daily"}, {"time", "07:30"}, {"message", "Up"}}
+        << Map{{"kind", "daily"},
+               {"time", QDate::currentDate().toString(Qt::ISODate) + "T07:30:00"},
+               {"message", "Up"}};
+    QTest::newRow("switched off and silent")
+        << Map{{"enabled", false}, {"command", "true"}}
+        << Map{{"enabled", false}, {"command", "true"}, {"kind", "once"}};
+    QTest::newRow("repeat and late limit")
+        << Map{{"repeat_sound_minutes", 15}, {"late_limit_minutes", "30"}}
+        << Map{{"repeat_sound_minutes", 15}, {"late_limit_minutes", 30}, {"name", "Dentist"}};
+}
+
+// Update changes what it names, keeps the rest, and saves at once.
+void AlarmCommandsTest::update()
+{
+    QFETCH(QVariantMap, fields);
+    QFETCH(QVariantMap, json);
+
+    CommandRequest request;
+    request.command = QStringLiteral("show");
+    request.id = QStringLiteral("dentist");
+    request.json = true;
+    const QString before = FileHost(iniPath()).mManager.alarm("dentist")->time().toString();
+    {
+        FileHost host(iniPath());
+        CommandRequest update = request;
+        update.command = QStringLiteral("update");
+        update.json = false;
+        update.fields = fields;
+        const CommandResult result = runCommand(update, &host);
+        QVERIFY2(result.errorText.isEmpty(), qPrintable(result.errorText));
+        QCOMPARE(result.exitCode(), 0);
+    }
+    FileHost host(iniPath());
+    const QVariantMap shown =
+        QJsonDocument::fromJson(runCommand(request, &host).output.toUtf8()).toVariant().toMap();
+    for (auto it = json.cbegin(); it != json.cend(); ++it)
+        QCOMPARE(shown.value(it.key()), it.value());
+    if (!fields.contains(QStringLiteral("kind")))
+        QCOMPARE(host.mManager.alarm("dentist")->time().toString(), before);
 }
 
 void AlarmCommandsTest::malformedProtocol_data()

@@ -28,7 +28,8 @@ struct AlarmCommandsText
 
 const QStringList withId = {QStringLiteral("show"),   QStringLiteral("remove"),
                             QStringLiteral("enable"), QStringLiteral("disable"),
-                            QStringLiteral("snooze"), QStringLiteral("dismiss")};
+                            QStringLiteral("snooze"), QStringLiteral("dismiss"),
+                            QStringLiteral("update")};
 const QStringList withoutId = {QStringLiteral("add"), QStringLiteral("list"),
                                QStringLiteral("next")};
 
@@ -57,7 +58,20 @@ CommandResult done(const QString &output = QString())
     return result;
 }
 
-// The soonest next run of an enabled alarm that is not ringing; null when none will run.
+// The length of a snooze in seconds, from "minutes" or "seconds"; -1 when it is none.
+qint64 snoozeSeconds(const QVariantMap &fields)
+{
+    if (fields.size() != 1)
+        return -1;
+    const bool inSeconds = fields.contains(QStringLiteral("seconds"));
+    const qint64 count =
+        parseCount(fields.value(inSeconds ? QStringLiteral("seconds") : QStringLiteral("minutes")));
+    const qint64 seconds = inSeconds ? count : count * 60;
+    return count >= 1 && seconds <= maxSnoozeMinutes * 60 ? seconds : -1;
+}
+
+} // namespace
+
 AlarmPtr nextAlarm(const QList<AlarmPtr> &alarms)
 {
     AlarmPtr soonest;
@@ -69,6 +83,8 @@ AlarmPtr nextAlarm(const QList<AlarmPtr> &alarms)
     }
     return soonest;
 }
+
+namespace {
 
 CommandResult saved(CommandHost *host, const QString &id, const QString &output = QString())
 {
@@ -133,12 +149,16 @@ CommandResult checkRequest(const CommandRequest &request)
         if (!readAlarmFields(request.fields, Clock::currentDateTime(), &fields, &why))
             return CommandResult::failure(CommandError::InvalidArgument, why);
     } else if (request.command == QLatin1String("snooze")) {
-        const qint64 minutes = parseCount(request.fields.value(QStringLiteral("minutes")));
-        if (request.fields.size() != 1 || minutes < 1 || minutes > maxSnoozeMinutes)
+        if (snoozeSeconds(request.fields) < 0)
             return CommandResult::failure(
                 CommandError::InvalidArgument,
-                AlarmCommandsText::tr("snooze needs a number of minutes from 1 to %1")
-                    .arg(maxSnoozeMinutes));
+                request.fields.contains(QStringLiteral("seconds"))
+                    ? AlarmCommandsText::tr("snooze needs a number of seconds from 1 to %1")
+                          .arg(maxSnoozeMinutes * 60)
+                    : AlarmCommandsText::tr("snooze needs a number of minutes from 1 to %1")
+                          .arg(maxSnoozeMinutes));
+    } else if (request.command == QLatin1String("update")) {
+        // Checked against the alarm itself once it is found (runCommand()).
     } else if (!request.fields.isEmpty()) {
         return CommandResult::failure(
             CommandError::InvalidArgument,
@@ -200,17 +220,42 @@ CommandResult runCommand(const CommandRequest &request, CommandHost *host)
         manager->remove(alarm);
         return saved(host, alarm->id());
     }
+    if (command == QLatin1String("update")) {
+        AlarmFields fields;
+        QString why;
+        if (!readAlarmChanges(request.fields, Clock::currentDateTime(), *alarm, &fields, &why))
+            return CommandResult::failure(CommandError::InvalidArgument, why);
+        // As the editor takes its changes, and only once all of them were found right. A
+        // schedule left alone keeps its next run, a snooze included.
+        const bool newSchedule = request.fields.contains(QStringLiteral("kind")) ||
+                                 request.fields.contains(QStringLiteral("time")) ||
+                                 request.fields.contains(QStringLiteral("in")) ||
+                                 request.fields.contains(QStringLiteral("weekdays"));
+        alarm->setName(fields.name);
+        alarm->setMessage(fields.message);
+        alarm->setFileName(fields.fileName);
+        alarm->setCommandLine(fields.commandLine);
+        alarm->setEnabled(fields.enabled);
+        alarm->setRepeatMinutes(fields.repeatMinutes);
+        alarm->setLateLimitMinutes(fields.lateLimitMinutes);
+        if (newSchedule) {
+            alarm->setType(fields.type);
+            alarm->setTime(fields.time);
+            for (int i = 0; i < 7; ++i)
+                alarm->setWeekDay(i, fields.weekMask[i]);
+            alarm->updateNextRun();
+        }
+        return saved(host, alarm->id());
+    }
     if (command == QLatin1String("enable") || command == QLatin1String("disable")) {
         alarm->setEnabled(command == QLatin1String("enable"));
         return saved(host, alarm->id());
     }
     // snooze and dismiss answer a ring.
     const bool answered =
-        alarm->isRunning() &&
-        (command == QLatin1String("snooze")
-             ? host->snooze(alarm,
-                            int(parseCount(request.fields.value(QStringLiteral("minutes")))) * 60)
-             : host->dismiss(alarm));
+        alarm->isRunning() && (command == QLatin1String("snooze")
+                                   ? host->snooze(alarm, int(snoozeSeconds(request.fields)))
+                                   : host->dismiss(alarm));
     if (!answered)
         return CommandResult::failure(
             CommandError::Failed,

@@ -19,13 +19,14 @@ class AlarmManager;
 // or from any other front end; each of them only translates into it and out of the result.
 struct CommandRequest
 {
-    // add, list, show, remove, enable, disable, next, snooze, dismiss
+    // add, list, show, update, remove, enable, disable, next, snooze, dismiss
     QString command;
-    // The alarm for show, remove, enable, disable, snooze and dismiss.
+    // The alarm for show, update, remove, enable, disable, snooze and dismiss.
     QString id;
     // add: name, kind, time, in, weekdays, message, sound, command (text each), enabled
     // (true or false), repeat_sound_minutes and late_limit_minutes (a number, or its digits as
-    // text); snooze: minutes. Every value is checked (see AlarmFields.h).
+    // text); update: any of them, the rest of the alarm stays; snooze: minutes or seconds. Every
+    // value is checked (see AlarmFields.h).
     QVariantMap fields;
     // list, show and next answer in JSON instead of a table.
     bool json = false;
@@ -76,6 +77,10 @@ CommandResult runCommand(const CommandRequest &request, CommandHost *host);
 // Whether `request` can be right at all, before it is handed to the program that serves the
 // file: the error and its reason, or CommandError::None.
 CommandResult checkRequest(const CommandRequest &request);
+
+// The alarm that rings next: the soonest next run of an enabled alarm that is not ringing;
+// null when none will run.
+AlarmPtr nextAlarm(const QList<AlarmPtr> &alarms);
 
 // A new alarm's id, as the list window makes it: the moment in milliseconds and a random
 // number, unused in `manager`.

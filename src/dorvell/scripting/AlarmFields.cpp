@@ -4,6 +4,7 @@
 
 #include "scripting/AlarmFields.h"
 
+#include "scripting/AlarmFormat.h"
 #include "time/WallClock.h"
 
 #include <QCoreApplication>
@@ -177,34 +178,37 @@ qint64 parseCount(const QVariant &value)
     return ok && count >= 0 ? count : -1;
 }
 
-bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmFields *alarm,
-                     QString *why)
+namespace {
+
+const QStringList scheduleFields = {QStringLiteral("kind"), QStringLiteral("time"),
+                                    QStringLiteral("in"), QStringLiteral("weekdays")};
+
+bool knownFields(const QVariantMap &fields, QString *why)
 {
-    static const QStringList known = {QStringLiteral("name"),
-                                      QStringLiteral("kind"),
-                                      QStringLiteral("time"),
-                                      QStringLiteral("in"),
-                                      QStringLiteral("weekdays"),
-                                      QStringLiteral("message"),
-                                      QStringLiteral("sound"),
-                                      QStringLiteral("command"),
-                                      QStringLiteral("enabled"),
-                                      QStringLiteral("repeat_sound_minutes"),
-                                      QStringLiteral("late_limit_minutes")};
+    static const QStringList known =
+        scheduleFields + QStringList{QStringLiteral("name"),
+                                     QStringLiteral("message"),
+                                     QStringLiteral("sound"),
+                                     QStringLiteral("command"),
+                                     QStringLiteral("enabled"),
+                                     QStringLiteral("repeat_sound_minutes"),
+                                     QStringLiteral("late_limit_minutes")};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!known.contains(it.key())) {
             *why = AlarmFieldsText::tr("unknown field \"%1\"").arg(it.key().left(40));
             return false;
         }
     }
-    QString kind, timeText, duration;
+    return true;
+}
+
+// The fields beside the schedule that `fields` gives, read onto `alarm`.
+bool readPlainFields(const QVariantMap &fields, AlarmFields *alarm, QString *why)
+{
     if (!readText(fields, QStringLiteral("name"), &alarm->name, why) ||
         !readText(fields, QStringLiteral("message"), &alarm->message, why) ||
         !readText(fields, QStringLiteral("command"), &alarm->commandLine, why) ||
         !readText(fields, QStringLiteral("sound"), &alarm->fileName, why) ||
-        !readText(fields, QStringLiteral("kind"), &kind, why) ||
-        !readText(fields, QStringLiteral("time"), &timeText, why) ||
-        !readText(fields, QStringLiteral("in"), &duration, why) ||
         !readChoice(fields, QStringLiteral("repeat_sound_minutes"), repeatChoices(),
                     &alarm->repeatMinutes, why) ||
         !readChoice(fields, QStringLiteral("late_limit_minutes"), lateLimitChoices(),
@@ -219,6 +223,27 @@ bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmField
         }
         alarm->enabled = enabled.toBool();
     }
+
+    if (fields.contains(QStringLiteral("sound")) && !alarm->fileName.isEmpty()) {
+        const QFileInfo sound(alarm->fileName);
+        if (sound.isDir() || !sound.isFile() || !sound.isAbsolute()) {
+            *why = sound.isDir()
+                       ? AlarmFieldsText::tr("the sound \"%1\" is a folder").arg(alarm->fileName)
+                       : AlarmFieldsText::tr("the sound \"%1\" is not a file").arg(alarm->fileName);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The schedule: kind, time or duration, and weekdays, all of it, as of `now`.
+bool readSchedule(const QVariantMap &fields, const QDateTime &now, AlarmFields *alarm, QString *why)
+{
+    QString kind, timeText, duration;
+    if (!readText(fields, QStringLiteral("kind"), &kind, why) ||
+        !readText(fields, QStringLiteral("time"), &timeText, why) ||
+        !readText(fields, QStringLiteral("in"), &duration, why))
+        return false;
 
     const bool countdown = fields.contains(QStringLiteral("in"));
     if (kind.isEmpty())
@@ -282,6 +307,7 @@ bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmField
         alarm->type = type;
     }
 
+    alarm->weekMask.fill(false);
     if (fields.contains(QStringLiteral("weekdays"))) {
         if (type != ALARM_WEEKLY) {
             *why = AlarmFieldsText::tr("weekdays are for a weekly alarm only");
@@ -295,17 +321,60 @@ bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmField
         *why = AlarmFieldsText::tr("a weekly alarm needs --weekdays, such as mon,wed,fri");
         return false;
     }
-
-    if (!alarm->fileName.isEmpty()) {
-        const QFileInfo sound(alarm->fileName);
-        if (sound.isDir() || !sound.isFile() || !sound.isAbsolute()) {
-            *why = sound.isDir()
-                       ? AlarmFieldsText::tr("the sound \"%1\" is a folder").arg(alarm->fileName)
-                       : AlarmFieldsText::tr("the sound \"%1\" is not a file").arg(alarm->fileName);
-            return false;
-        }
-    }
     return true;
+}
+
+} // namespace
+
+bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmFields *alarm,
+                     QString *why)
+{
+    return knownFields(fields, why) && readPlainFields(fields, alarm, why) &&
+           readSchedule(fields, now, alarm, why);
+}
+
+bool readAlarmChanges(const QVariantMap &fields, const QDateTime &now, const Alarm &current,
+                      AlarmFields *alarm, QString *why)
+{
+    alarm->type = current.type();
+    alarm->enabled = current.isEnabled();
+    alarm->name = current.name();
+    alarm->message = current.message();
+    alarm->time = current.time();
+    alarm->weekMask = current.weekMask();
+    alarm->fileName = current.fileName();
+    alarm->commandLine = current.commandLine();
+    alarm->repeatMinutes = current.repeatMinutes();
+    alarm->lateLimitMinutes = current.lateLimitMinutes();
+    if (!knownFields(fields, why) || !readPlainFields(fields, alarm, why))
+        return false;
+    if (std::none_of(scheduleFields.begin(), scheduleFields.end(),
+                     [&fields](const QString &key) { return fields.contains(key); }))
+        return true;
+
+    // A new schedule is checked whole, as add checks it; the parts it leaves out are the
+    // alarm's own where they still fit: its kind, and its time and weekdays for that kind.
+    QVariantMap schedule;
+    for (const QString &key : scheduleFields) {
+        if (fields.contains(key))
+            schedule.insert(key, fields.value(key));
+    }
+    if (!schedule.contains(QStringLiteral("in"))) {
+        if (!schedule.contains(QStringLiteral("kind")))
+            schedule.insert(QStringLiteral("kind"), kindName(current.type()));
+        const QString kind = schedule.value(QStringLiteral("kind")).toString();
+        if (!schedule.contains(QStringLiteral("time")) && kind != QLatin1String("countdown"))
+            schedule.insert(QStringLiteral("time"),
+                            alarmJson(current).value(QStringLiteral("time")).toString());
+        if (!schedule.contains(QStringLiteral("weekdays")) && kind == QLatin1String("weekly") &&
+            current.type() == ALARM_WEEKLY)
+            schedule.insert(QStringLiteral("weekdays"),
+                            QStringList(alarmJson(current)
+                                            .value(QStringLiteral("weekdays"))
+                                            .toVariant()
+                                            .toStringList()));
+    }
+    return readSchedule(schedule, now, alarm, why);
 }
 
 } // namespace dorvell

@@ -42,6 +42,13 @@ const int maxTextLength = 10000;
 bool readAlarmFields(const QVariantMap &fields, const QDateTime &now, AlarmFields *alarm,
                      QString *why);
 
+// Reads the fields of an update request onto those of `current`: the fields given replace the
+// alarm's, the others stay. Any part of the schedule (kind, time, in, weekdays) makes the whole
+// schedule checked as add checks it, with the parts left out taken from the alarm where they
+// still fit its kind. The same refusals as readAlarmFields().
+bool readAlarmChanges(const QVariantMap &fields, const QDateTime &now, const Alarm &current,
+                      AlarmFields *alarm, QString *why);
+
 // The names a script uses, the same in every language: once, countdown, minutely, hourly,
 // daily, weekly, monthly, yearly; and mon ... sun for the weekdays (index 0 is Monday).
 QString kindName(AlarmType type);

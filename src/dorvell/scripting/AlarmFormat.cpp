@@ -5,6 +5,7 @@
 #include "scripting/AlarmFormat.h"
 
 #include "scripting/AlarmFields.h"
+#include "time/WallClock.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -53,6 +54,26 @@ QString nextRunText(const Alarm &alarm)
     return isoWithOffset(alarm.nextRun()).replace(10, 1, QLatin1Char(' '));
 }
 
+// The next run as isoWithOffset() writes it, made from its moment and the wall clock's offset
+// then (kept hour by hour) instead of a local date-time, each of which costs looks at the zone
+// file: a list of ten thousand alarms is answered in a fraction of the time. Beyond the C
+// library's range, where Qt may read the zone otherwise, from the local date-time.
+QString nextRunIso(const Alarm &alarm)
+{
+    const wallclock::ZoneReading zone;
+    const qint64 moment = alarm.nextRunMSecsSinceEpoch(zone.generation());
+    if (!wallclock::withinCLibraryRange(moment))
+        return isoWithOffset(alarm.nextRun());
+    const qint64 offset = wallclock::offsetAt(moment);
+    const int minutes = int(qAbs(offset) / 60000);
+    return QDateTime::fromMSecsSinceEpoch(moment + offset, Qt::UTC)
+               .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString yesNo(bool value)
 {
     return value ? AlarmFormatText::tr("yes") : AlarmFormatText::tr("no");
@@ -71,25 +92,30 @@ QString isoWithOffset(const QDateTime &local)
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QVariantMap alarmFields(const Alarm &alarm)
+{
+    return {
+        {QStringLiteral("id"), alarm.id()},
+        {QStringLiteral("name"), alarm.name()},
+        {QStringLiteral("kind"), kindName(alarm.type())},
+        {QStringLiteral("time"), setTimeText(alarm)},
+        {QStringLiteral("weekdays"), weekdays(alarm)},
+        {QStringLiteral("enabled"), alarm.isEnabled()},
+        {QStringLiteral("next_run"),
+         alarm.isNextRunNever() ? QVariant() : QVariant(nextRunIso(alarm))},
+        {QStringLiteral("ringing"), alarm.isRunning()},
+        {QStringLiteral("message"), alarm.message()},
+        {QStringLiteral("sound"), alarm.fileName()},
+        {QStringLiteral("command"), alarm.commandLine()},
+        {QStringLiteral("repeat_sound_minutes"), alarm.repeatMinutes()},
+        {QStringLiteral("late_limit_minutes"), alarm.lateLimitMinutes()},
+    };
+}
+
 QJsonObject alarmJson(const Alarm &alarm)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("id"), alarm.id());
-    object.insert(QStringLiteral("name"), alarm.name());
-    object.insert(QStringLiteral("kind"), kindName(alarm.type()));
-    object.insert(QStringLiteral("time"), setTimeText(alarm));
-    object.insert(QStringLiteral("weekdays"), QJsonArray::fromStringList(weekdays(alarm)));
-    object.insert(QStringLiteral("enabled"), alarm.isEnabled());
-    object.insert(QStringLiteral("next_run"), alarm.isNextRunNever()
-                                                  ? QJsonValue(QJsonValue::Null)
-                                                  : QJsonValue(isoWithOffset(alarm.nextRun())));
-    object.insert(QStringLiteral("ringing"), alarm.isRunning());
-    object.insert(QStringLiteral("message"), alarm.message());
-    object.insert(QStringLiteral("sound"), alarm.fileName());
-    object.insert(QStringLiteral("command"), alarm.commandLine());
-    object.insert(QStringLiteral("repeat_sound_minutes"), alarm.repeatMinutes());
-    object.insert(QStringLiteral("late_limit_minutes"), alarm.lateLimitMinutes());
-    return object;
+    // The never of next_run, a null variant, is JSON's null.
+    return QJsonObject::fromVariantMap(alarmFields(alarm));
 }
 
 QString alarmTable(const QList<AlarmPtr> &alarms)

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace dorvell {
 
@@ -21,6 +22,9 @@ namespace dorvell {
 // clock on the wall shows it. "weekdays" is empty but for a weekly alarm; "next_run" is null
 // for an alarm that will not run again.
 QJsonObject alarmJson(const Alarm &alarm);
+// The same as values, for a front end that carries no JSON: "weekdays" a string list, a
+// "next_run" of never a null variant.
+QVariantMap alarmFields(const Alarm &alarm);
 
 // A local date-time in ISO 8601 with its offset from UTC: "2027-01-05T07:30:00+01:00".
 QString isoWithOffset(const QDateTime &local);
