@@ -156,6 +156,10 @@ void ScheduleRulesTest::next_data()
         << berlin << Schedule::Weekly << anyDate << QTime(2, 30) << "0000001" << noMoment
         << utc("2026-10-24 12:00:00") << "2026-10-25 00:30:00.000"
         << "2026-10-25 02:30:00.000" << false;
+    QTest::newRow("Berlin weekly: Mondays only, past the change")
+        << berlin << Schedule::Weekly << anyDate << QTime(7, 0) << "1000000" << noMoment
+        << utc("2026-10-21 12:00:00") << "2026-10-26 06:00:00.000"
+        << "2026-10-26 07:00:00.000" << false;
     QTest::newRow("Berlin weekly: no day")
         << berlin << Schedule::Weekly << anyDate << QTime(7, 0) << none << noMoment
         << utc("2026-10-24 12:00:00") << never << neverWall << false;
