@@ -39,25 +39,13 @@ void Alarm::setNextRun(const QDateTime &nextRun)
 
 Schedule::Repeat Alarm::repeatOf(AlarmType type)
 {
-    switch (type) {
-    case ALARM_COUNTDOWN:
-    case ALARM_ONCE:
-        return Schedule::Once;
-    case ALARM_MINUTELY:
-        return Schedule::Minutely;
-    case ALARM_HOURLY:
-        return Schedule::Hourly;
-    case ALARM_DAYLY:
-        return Schedule::Daily;
-    case ALARM_WEEKLY:
-        return Schedule::Weekly;
-    case ALARM_MONTHLY:
-        return Schedule::Monthly;
-    case ALARM_ANNUALLY:
-        return Schedule::Annually;
-    }
-    Q_ASSERT(!"Unreachable code executed.");
-    return Schedule::Once;
+    // By the type's number, as the settings file keeps it.
+    static const Schedule::Repeat repeats[] = {
+        Schedule::Once,  Schedule::Once,   Schedule::Minutely, Schedule::Hourly,
+        Schedule::Daily, Schedule::Weekly, Schedule::Monthly,  Schedule::Annually};
+    static_assert(sizeof repeats / sizeof *repeats == ALARM_LAST_TYPE + 1, "one for each type");
+    Q_ASSERT(type >= ALARM_COUNTDOWN && type <= ALARM_LAST_TYPE);
+    return repeats[qBound(int(ALARM_COUNTDOWN), int(type), int(ALARM_LAST_TYPE))];
 }
 
 // Everything but a once alarm's moment, which names the pass of a local time the clocks go

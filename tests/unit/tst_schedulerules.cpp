@@ -112,6 +112,13 @@ void ScheduleRulesTest::next_data()
     QTest::addColumn<QString>("wall");
     QTest::addColumn<bool>("laterPass");
 
+    const auto row = [](const char *name, const QByteArray &zone, Schedule::Repeat repeat,
+                        const QDate &date, const QTime &time, const QString &days,
+                        const QDateTime &onceMoment, const QDateTime &now, const QString &moment,
+                        const QString &wall, bool laterPass) {
+        QTest::newRow(name) << zone << repeat << date << time << days << onceMoment << now << moment
+                            << wall << laterPass;
+    };
     const QDate anyDate(2001, 1, 1);
     const QString none = QStringLiteral("0000000");
     const QDateTime noMoment;
@@ -121,81 +128,63 @@ void ScheduleRulesTest::next_data()
     // Berlin goes back from 03:00 CEST (+2) to 02:00 CET (+1) at 01:00 UTC on 25 October 2026,
     // and skips 02:00-03:00 at 01:00 UTC on 29 March 2026.
     const QByteArray berlin = "Europe/Berlin";
-    QTest::newRow("Berlin daily: the first pass of the repeated hour")
-        << berlin << Schedule::Daily << anyDate << QTime(2, 40) << none << noMoment
-        << utc("2026-10-24 23:00:00") << "2026-10-25 00:40:00.000"
-        << "2026-10-25 02:40:00.000" << false;
-    QTest::newRow("Berlin daily: in the second pass, the next day")
-        << berlin << Schedule::Daily << anyDate << QTime(2, 40) << none << noMoment
-        << utc("2026-10-25 01:10:00") << "2026-10-26 01:40:00.000"
-        << "2026-10-26 02:40:00.000" << false;
-    QTest::newRow("Berlin hourly: the second pass")
-        << berlin << Schedule::Hourly << anyDate << QTime(0, 40) << none << noMoment
-        << utc("2026-10-25 00:40:00") << "2026-10-25 01:40:00.000"
-        << "2026-10-25 02:40:00.000" << true;
-    QTest::newRow("Berlin minutely: in the second pass")
-        << berlin << Schedule::Minutely << anyDate << QTime(0, 0, 15) << none << noMoment
-        << utc("2026-10-25 01:30:20") << "2026-10-25 01:31:15.000"
-        << "2026-10-25 02:31:15.000" << true;
-    QTest::newRow("Berlin daily: in the spring gap, an hour on")
-        << berlin << Schedule::Daily << anyDate << QTime(2, 30) << none << noMoment
-        << utc("2026-03-28 23:00:00") << "2026-03-29 01:30:00.000"
-        << "2026-03-29 03:30:00.000" << false;
-    QTest::newRow("Berlin once: in the spring gap, by the gap rule")
-        << berlin << Schedule::Once << QDate(2026, 3, 29) << QTime(2, 30) << none << noMoment
-        << utc("2026-03-29 00:00:00") << "2026-03-29 01:30:00.000"
-        << "2026-03-29 03:30:00.000" << false;
-    QTest::newRow("Berlin once: the second pass it names")
-        << berlin << Schedule::Once << QDate(2026, 10, 25) << QTime(2, 30) << none
-        << utc("2026-10-25 01:30:00") << utc("2026-10-25 00:50:00") << "2026-10-25 01:30:00.000"
-        << "2026-10-25 02:30:00.000" << true;
-    QTest::newRow("Berlin once: past")
-        << berlin << Schedule::Once << QDate(2026, 10, 25) << QTime(2, 30) << none
-        << utc("2026-10-25 00:30:00") << utc("2026-10-25 01:00:00") << never << neverWall << false;
-    QTest::newRow("Berlin weekly: the Sunday of the change")
-        << berlin << Schedule::Weekly << anyDate << QTime(2, 30) << "0000001" << noMoment
-        << utc("2026-10-24 12:00:00") << "2026-10-25 00:30:00.000"
-        << "2026-10-25 02:30:00.000" << false;
-    QTest::newRow("Berlin weekly: Mondays only, past the change")
-        << berlin << Schedule::Weekly << anyDate << QTime(7, 0) << "1000000" << noMoment
-        << utc("2026-10-21 12:00:00") << "2026-10-26 06:00:00.000"
-        << "2026-10-26 07:00:00.000" << false;
-    QTest::newRow("Berlin weekly: no day")
-        << berlin << Schedule::Weekly << anyDate << QTime(7, 0) << none << noMoment
-        << utc("2026-10-24 12:00:00") << never << neverWall << false;
-    QTest::newRow("Berlin monthly: the 31st leaves short months out")
-        << berlin << Schedule::Monthly << QDate(2001, 1, 31) << QTime(9, 0) << none << noMoment
-        << utc("2026-04-01 00:00:00") << "2026-05-31 07:00:00.000"
-        << "2026-05-31 09:00:00.000" << false;
-    QTest::newRow("Berlin annually: 29 February waits for a leap year")
-        << berlin << Schedule::Annually << QDate(2000, 2, 29) << QTime(8, 0) << none << noMoment
-        << utc("2026-03-01 00:00:00") << "2028-02-29 07:00:00.000"
-        << "2028-02-29 08:00:00.000" << false;
-    QTest::newRow("Berlin daily: no valid time of day")
-        << berlin << Schedule::Daily << anyDate << QTime() << none << noMoment
-        << utc("2026-10-24 12:00:00") << never << neverWall << false;
+    row("Berlin daily: the first pass of the repeated hour", berlin, Schedule::Daily, anyDate,
+        QTime(2, 40), none, noMoment, utc("2026-10-24 23:00:00"), "2026-10-25 00:40:00.000",
+        "2026-10-25 02:40:00.000", false);
+    row("Berlin daily: in the second pass, the next day", berlin, Schedule::Daily, anyDate,
+        QTime(2, 40), none, noMoment, utc("2026-10-25 01:10:00"), "2026-10-26 01:40:00.000",
+        "2026-10-26 02:40:00.000", false);
+    row("Berlin hourly: the second pass", berlin, Schedule::Hourly, anyDate, QTime(0, 40), none,
+        noMoment, utc("2026-10-25 00:40:00"), "2026-10-25 01:40:00.000", "2026-10-25 02:40:00.000",
+        true);
+    row("Berlin minutely: in the second pass", berlin, Schedule::Minutely, anyDate, QTime(0, 0, 15),
+        none, noMoment, utc("2026-10-25 01:30:20"), "2026-10-25 01:31:15.000",
+        "2026-10-25 02:31:15.000", true);
+    row("Berlin daily: in the spring gap, an hour on", berlin, Schedule::Daily, anyDate,
+        QTime(2, 30), none, noMoment, utc("2026-03-28 23:00:00"), "2026-03-29 01:30:00.000",
+        "2026-03-29 03:30:00.000", false);
+    row("Berlin once: in the spring gap, by the gap rule", berlin, Schedule::Once,
+        QDate(2026, 3, 29), QTime(2, 30), none, noMoment, utc("2026-03-29 00:00:00"),
+        "2026-03-29 01:30:00.000", "2026-03-29 03:30:00.000", false);
+    row("Berlin once: the second pass it names", berlin, Schedule::Once, QDate(2026, 10, 25),
+        QTime(2, 30), none, utc("2026-10-25 01:30:00"), utc("2026-10-25 00:50:00"),
+        "2026-10-25 01:30:00.000", "2026-10-25 02:30:00.000", true);
+    row("Berlin once: past", berlin, Schedule::Once, QDate(2026, 10, 25), QTime(2, 30), none,
+        utc("2026-10-25 00:30:00"), utc("2026-10-25 01:00:00"), never, neverWall, false);
+    row("Berlin weekly: the Sunday of the change", berlin, Schedule::Weekly, anyDate, QTime(2, 30),
+        "0000001", noMoment, utc("2026-10-24 12:00:00"), "2026-10-25 00:30:00.000",
+        "2026-10-25 02:30:00.000", false);
+    row("Berlin weekly: Mondays only, past the change", berlin, Schedule::Weekly, anyDate,
+        QTime(7, 0), "1000000", noMoment, utc("2026-10-21 12:00:00"), "2026-10-26 06:00:00.000",
+        "2026-10-26 07:00:00.000", false);
+    row("Berlin weekly: no day", berlin, Schedule::Weekly, anyDate, QTime(7, 0), none, noMoment,
+        utc("2026-10-24 12:00:00"), never, neverWall, false);
+    row("Berlin monthly: the 31st leaves short months out", berlin, Schedule::Monthly,
+        QDate(2001, 1, 31), QTime(9, 0), none, noMoment, utc("2026-04-01 00:00:00"),
+        "2026-05-31 07:00:00.000", "2026-05-31 09:00:00.000", false);
+    row("Berlin annually: 29 February waits for a leap year", berlin, Schedule::Annually,
+        QDate(2000, 2, 29), QTime(8, 0), none, noMoment, utc("2026-03-01 00:00:00"),
+        "2028-02-29 07:00:00.000", "2028-02-29 08:00:00.000", false);
+    row("Berlin daily: no valid time of day", berlin, Schedule::Daily, anyDate, QTime(), none,
+        noMoment, utc("2026-10-24 12:00:00"), never, neverWall, false);
 
     // New York skips 02:00-03:00 at 07:00 UTC on 8 March 2026.
-    QTest::newRow("New York daily: in the spring gap, an hour on")
-        << QByteArray("America/New_York") << Schedule::Daily << anyDate << QTime(2, 30) << none
-        << noMoment << utc("2026-03-08 05:00:00") << "2026-03-08 07:30:00.000"
-        << "2026-03-08 03:30:00.000" << false;
+    row("New York daily: in the spring gap, an hour on", QByteArray("America/New_York"),
+        Schedule::Daily, anyDate, QTime(2, 30), none, noMoment, utc("2026-03-08 05:00:00"),
+        "2026-03-08 07:30:00.000", "2026-03-08 03:30:00.000", false);
     // Sydney goes back from 03:00 (+11) to 02:00 (+10) at 16:00 UTC on 4 April 2026.
-    QTest::newRow("Sydney daily: in the second pass, the next day")
-        << QByteArray("Australia/Sydney") << Schedule::Daily << anyDate << QTime(2, 40) << none
-        << noMoment << utc("2026-04-04 16:10:00") << "2026-04-05 16:40:00.000"
-        << "2026-04-06 02:40:00.000" << false;
+    row("Sydney daily: in the second pass, the next day", QByteArray("Australia/Sydney"),
+        Schedule::Daily, anyDate, QTime(2, 40), none, noMoment, utc("2026-04-04 16:10:00"),
+        "2026-04-05 16:40:00.000", "2026-04-06 02:40:00.000", false);
     // Lord Howe goes back half an hour, from 02:00 (+11) to 01:30 (+10:30), at 15:00 UTC on
     // 4 April 2026, and skips 02:00-02:30 at 15:30 UTC on 3 October 2026.
     const QByteArray lordHowe = "Australia/Lord_Howe";
-    QTest::newRow("Lord Howe hourly: the second pass, half an hour on")
-        << lordHowe << Schedule::Hourly << anyDate << QTime(0, 40) << none << noMoment
-        << utc("2026-04-04 14:40:00") << "2026-04-04 15:10:00.000"
-        << "2026-04-05 01:40:00.000" << true;
-    QTest::newRow("Lord Howe daily: in the spring gap, half an hour on")
-        << lordHowe << Schedule::Daily << anyDate << QTime(2, 15) << none << noMoment
-        << utc("2026-10-03 13:00:00") << "2026-10-03 15:45:00.000"
-        << "2026-10-04 02:45:00.000" << false;
+    row("Lord Howe hourly: the second pass, half an hour on", lordHowe, Schedule::Hourly, anyDate,
+        QTime(0, 40), none, noMoment, utc("2026-04-04 14:40:00"), "2026-04-04 15:10:00.000",
+        "2026-04-05 01:40:00.000", true);
+    row("Lord Howe daily: in the spring gap, half an hour on", lordHowe, Schedule::Daily, anyDate,
+        QTime(2, 15), none, noMoment, utc("2026-10-03 13:00:00"), "2026-10-03 15:45:00.000",
+        "2026-10-04 02:45:00.000", false);
 }
 
 void ScheduleRulesTest::next()
