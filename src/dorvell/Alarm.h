@@ -7,6 +7,8 @@
 
 #include "Utility.h"
 #include "time/Clock.h"
+#include "time/NextRun.h"
+#include "time/Schedule.h"
 #include "time/WallClock.h"
 
 #include <QCoreApplication>
@@ -44,15 +46,13 @@ public:
           const QString &fileName, const QString &commandLine)
         : mId(id), mType(type), mEnabled(enabled), mName(name), mMessage(message), mTime(time),
           mWeekMask(weekMask), mFileName(fileName), mCommandLine(commandLine), mChanged(false),
-          mRunning(false), mNextRunMade(true), mNextRunWall(0), mNextRunLaterPass(false),
-          mNextRunMSecsZone(0), mNextRunMSecs(0), mTimeMSecsZone(0), mTimeMSecs(0),
-          mNextRunFromZone(0), mNextRunFrom(0)
+          mRunning(false)
     {
         updateNextRun();
     }
 
     static QDateTime never() { return neverDate().startOfDay(); }
-    static QDate neverDate() { return QDate(2999, 12, 31); }
+    static QDate neverDate() { return Schedule::neverDate(); }
 
     static QString typeName(int type);
 
@@ -73,21 +73,14 @@ public:
     int lateLimitMinutes() const { return mLateLimitMinutes; }
     bool isChanged() const { return mChanged; }
     bool isRunning() const { return mRunning; }
-    // The next run as a local date-time. A pass of updateNextRunAt() keeps the moment it found
-    // and makes the date-time only when asked: each one made costs a few looks at the zone
-    // file, and a load of many alarms or a walk of the tick needs none.
-    QDateTime nextRun() const
-    {
-        if (!mNextRunMade)
-            makeNextRun();
-        return mNextRun;
-    }
+    // The next run as a local date-time, made only when asked (see NextRun).
+    QDateTime nextRun() const { return mNextRun.dateTime(); }
     // The next run's date and time of day on the local clock: what a list shows, without
     // making the local date-time.
-    QDate nextRunDate() const;
-    QTime nextRunTime() const;
+    QDate nextRunDate() const { return mNextRun.date(); }
+    QTime nextRunTime() const { return mNextRun.time(); }
     // Whether the next run is never().
-    bool isNextRunNever() const;
+    bool isNextRunNever() const { return mNextRun.isNever(); }
 
     void setType(AlarmType type)
     {
@@ -115,7 +108,7 @@ public:
     {
         mChanged = true;
         mTime = time;
-        mTimeMSecsZone = 0;
+        mNextRun.forgetTimeMoment();
     }
     void setWeekDay(int index, bool on)
     {
@@ -159,17 +152,17 @@ public:
     // The next run in milliseconds since 1970-01-01T00:00:00Z, worked out under the local time
     // zone of `zoneGeneration` (see TimeZoneWatch, whose generations start at 1) and kept until
     // the next run or the zone changes: the tick asks for it every second, and each conversion
-    // of a local time costs a look at the zone file. An invalid next run lies at the far end.
-    // A local next run is a wall time: under another zone it is the moment that zone's clock
-    // shows it, read as a schedule reads wall times (QDateTime would keep the old zone's
-    // daylight saving flag and land an hour off).
-    qint64 nextRunMSecsSinceEpoch(quint64 zoneGeneration) const;
+    // of a local time costs a look at the zone file (see NextRun).
+    qint64 nextRunMSecsSinceEpoch(quint64 zoneGeneration) const
+    {
+        return mNextRun.msecsSinceEpoch(zoneGeneration);
+    }
 
     void updateNextRun() { updateNextRunAt(Clock::currentMSecsSinceEpoch()); }
 
     // The first moment strictly after `currentTime` at which the schedule falls due, or never().
     // Minutely and hourly alarms count in real time, so both passes of an hour the clocks go
-    // back over ring; the others ring at the first pass only (see wallclock::moment).
+    // back over ring; the others ring at the first pass only (see Schedule::next()).
     void updateNextRun(const QDateTime &currentTime)
     {
         updateNextRunAt(wallclock::msecsSinceEpoch(currentTime));
@@ -180,19 +173,13 @@ public:
 
     QString description() const;
 
-private:
-    // mTime.toMSecsSinceEpoch(), kept for the zone generation it was worked out under.
-    qint64 timeMSecsSinceEpoch(quint64 zoneGeneration)
-    {
-        if (mTimeMSecsZone != zoneGeneration) {
-            mTimeMSecs = mTime.toMSecsSinceEpoch();
-            mTimeMSecsZone = zoneGeneration;
-        }
-        return mTimeMSecs;
-    }
+    // How often a schedule of `type` repeats; a countdown is entered as a once alarm.
+    static Schedule::Repeat repeatOf(AlarmType type);
+    // The schedule of the type, time and days set, which updateNextRunAt() reads.
+    Schedule schedule() const;
 
-    void setNextRunFound(qint64 next, quint64 zoneGeneration);
-    void makeNextRun() const;
+private:
+    Schedule scheduleWithoutMoment() const;
 
     // Formats the set date-time field by field, also when it names a skipped local time.
     QString format(const QString &pattern) const
@@ -221,20 +208,7 @@ private:
     int mLateLimitMinutes = 0;
     bool mChanged;
     bool mRunning;
-    // The next run: mNextRun when made; until then (see nextRun()) the wall time of the moment
-    // mNextRunFrom on the local clock of generation mNextRunFromZone, or of never().
-    mutable QDateTime mNextRun;
-    mutable bool mNextRunMade;
-    qint64 mNextRunWall;
-    bool mNextRunLaterPass;
-    mutable quint64 mNextRunMSecsZone; // 0: not worked out
-    mutable qint64 mNextRunMSecs;
-    quint64 mTimeMSecsZone; // 0: not worked out
-    qint64 mTimeMSecs;
-    // The moment (or -1 for never) that mNextRun was last made from by updateNextRunAt(), and
-    // under which zone generation; 0: mNextRun was set some other way.
-    quint64 mNextRunFromZone;
-    qint64 mNextRunFrom;
+    NextRun mNextRun;
 };
 
 typedef boost::shared_ptr<Alarm> AlarmPtr;

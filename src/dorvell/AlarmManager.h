@@ -8,7 +8,7 @@
 #include "Alarm.h"
 #include "settingsfile/SettingsFile.h"
 #include "time/Clock.h"
-#include "time/WallClock.h"
+#include "time/Schedule.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -194,13 +194,10 @@ private:
             weekMask[i] = storedMask.at(i).toBool();
 
         const QVariant storedTime = mSettings->value(group + QLatin1String("/time"));
-        QDateTime time = storedTime.isValid() ? storedTime.toDateTime() : loadTime;
-        // A once alarm names a moment: one stored with its offset (see storedTime()) is the
-        // local time of that moment, in the pass the offset names.
-        if (type == ALARM_ONCE && time.isValid() && time.timeSpec() != Qt::LocalTime)
-            time = time.toLocalTime();
-        else
-            time = localTime(time);
+        // Read as the schedule reads it, a time the clocks skip or go back over included.
+        QDateTime time =
+            Schedule::readTime(Alarm::repeatOf(AlarmType(type)),
+                               storedTime.isValid() ? storedTime.toDateTime() : loadTime);
         if (!time.date().isValid() || !time.time().isValid())
             time = loadTime;
 
@@ -224,57 +221,11 @@ private:
         return alarm;
     }
 
-    // A stored local time is a wall time, and is read as the schedule reads one. A time the
-    // clocks of this zone skip (written under another zone, or by hand) makes Qt 5 report an
-    // invalid date-time whose date and time of day still hold the user's choice: they are
-    // kept, so that the alarm rings by the gap rule on that day and at its time on every
-    // other, and the next save writes them back unchanged. A time the clocks go back over
-    // means its first pass, whatever occurrence Qt would pick (a once alarm's was written
-    // with the offset of its pass, unless the file comes from elsewhere).
-    static QDateTime localTime(const QDateTime &stored)
-    {
-        if (stored.timeSpec() != Qt::LocalTime || !stored.date().isValid() ||
-            !stored.time().isValid())
-            return stored;
-        const wallclock::ZoneReading zone;
-        const qint64 storedWall = wallclock::wall(stored.date(), stored.time());
-        qint64 moments[2];
-        const int count = wallclock::occurrences(storedWall, moments);
-        // A wall time with one moment, where Qt's local times are the C library's, is that
-        // moment already: making it again would cost three looks at the zone file an alarm.
-        if (count == 0 || (count == 1 && wallclock::withinCLibraryRange(storedWall)))
-            return stored;
-        // Far beyond the zone's known rules Qt and the C library may give one wall time
-        // different offsets; the wall time is what the user chose, so it is never moved.
-        const QDateTime first = wallclock::toLocal(moments[0]);
-        if (first.date() != stored.date() || first.time() != stored.time())
-            return stored;
-        return first;
-    }
-
-    // The time as the file keeps it. A once alarm's local time that the clocks go back over
-    // names one of two moments, which a local time in the file does not tell apart: it is
-    // written with its offset from UTC, which does (UTC itself where that is the offset).
-    // Every other time is written as it is held.
+    // The time as the file keeps it: a once alarm's time that the clocks go back over with
+    // the offset that names its pass.
     static QDateTime storedTime(const Alarm &alarm)
     {
-        const QDateTime time = alarm.time();
-        if (alarm.type() != ALARM_ONCE || time.timeSpec() != Qt::LocalTime || !time.isValid())
-            return time;
-        const wallclock::ZoneReading zone;
-        const qint64 storedWall = wallclock::wall(time.date(), time.time());
-        qint64 moments[2];
-        if (wallclock::occurrences(storedWall, moments) != 2)
-            return time;
-        const qint64 moment = time.toMSecsSinceEpoch();
-        // Far beyond the zone's known rules Qt may read the wall time otherwise, or show the
-        // moment as another one when it is loaded: kept as it is.
-        const QDateTime loaded = wallclock::toLocal(moment);
-        if ((moment != moments[0] && moment != moments[1]) || loaded.date() != time.date() ||
-            loaded.time() != time.time())
-            return time;
-        return QDateTime(time.date(), time.time(), Qt::OffsetFromUTC,
-                         int((storedWall - moment) / 1000));
+        return Schedule::storedTime(Alarm::repeatOf(alarm.type()), alarm.time());
     }
 
     static QList<QPair<QString, QVariant>> recordValues(const Alarm &alarm)

@@ -7,7 +7,7 @@
 #include "Sound.h"
 #include "Utility.h"
 #include "time/Clock.h"
-#include "time/WallClock.h"
+#include "time/Schedule.h"
 #include "ui_AlarmParamsDialog.h"
 
 #include <QFileDialog>
@@ -18,18 +18,6 @@ namespace dorvell {
 
 namespace {
 
-// A local time of the day and month given, on the first year from `date`'s on where that time
-// exists: for the types whose schedule does not read the year, or not the date at all.
-QDateTime onAYearThatHasIt(const QDate &date, const QTime &time)
-{
-    for (int years = 0; years <= 28; ++years) {
-        const QDateTime candidate(QDate(date.year() + years, date.month(), date.day()), time);
-        if (candidate.isValid())
-            return candidate;
-    }
-    return QDateTime(date, time);
-}
-
 // The time field holds the alarm's wall date and time of day in UTC, which has every time of
 // day on every day, for every type. A field that held local time would take on a day the
 // clocks change only the times of that day (typed into, it moves a skipped hour one way or
@@ -38,41 +26,6 @@ QDateTime onAYearThatHasIt(const QDate &date, const QTime &time)
 QDateTime held(const QDate &date, const QTime &time)
 {
     return QDateTime(date, time, Qt::UTC);
-}
-
-// The local time of a once alarm entered as `date` and `time` at the moment `now`: where the
-// clocks go back over that wall time, its first pass still to come (the first when both are
-// gone); any other wall time as entered, also one the clocks skip, which rings by the gap rule.
-QDateTime onceAt(const QDate &date, const QTime &time, qint64 now)
-{
-    const wallclock::ZoneReading zone;
-    qint64 moments[2];
-    if (wallclock::occurrences(wallclock::wall(date, time), moments) == 2) {
-        const QDateTime pass =
-            wallclock::toLocal(moments[0] > now || moments[1] <= now ? moments[0] : moments[1]);
-        // Far beyond the zone's known rules Qt may show that moment as another wall time.
-        if (pass.date() == date && pass.time() == time)
-            return pass;
-    }
-    return QDateTime(date, time);
-}
-
-// The alarm's time as the editor holds it. A stored time inside an hour that the clocks skip
-// here is no valid local time: a once alarm shows it as it is stored (it rings by the gap
-// rule); every other type keeps the day, month and time of day it shows, on the next year
-// where that time exists, as OK would store it: the date underneath is not part of its
-// schedule.
-QDateTime editableTime(const Alarm &alarm)
-{
-    // A time stored with a zone or offset of its own is shown as the local clock reads it.
-    const QDateTime time =
-        alarm.time().timeSpec() == Qt::LocalTime ? alarm.time() : alarm.time().toLocalTime();
-    if (!time.date().isValid() || !time.time().isValid())
-        return QDateTime();
-    if (time.isValid() || alarm.type() == ALARM_ONCE)
-        return held(time.date(), time.time());
-    const QDateTime kept = onAYearThatHasIt(time.date(), time.time());
-    return held(kept.date(), kept.time());
 }
 
 } // namespace
@@ -124,7 +77,10 @@ AlarmParamsDialog::AlarmParamsDialog(QSettings *settings, AlarmPtr alarm, QWidge
     // After the type set-up, which may have reset the value for a countdown; any room it made
     // for every day was made on that value.
     mDateBeforeRoom = QDate();
-    mOpenedTime = editableTime(*mAlarm);
+    // The wall time the schedule reads: a once time the clocks skip as stored (it rings by the
+    // gap rule); for every other type, one the clocks skip on the next year where that time
+    // exists, as OK would store it.
+    mOpenedTime = Schedule::wallTimeOf(Alarm::repeatOf(mAlarm->type()), mAlarm->time());
     if (mOpenedTime.isValid())
         mUi->dateTimeEdit->setDateTime(mOpenedTime);
     makeRoomForEveryDay(mHeldType);
@@ -265,11 +221,12 @@ void AlarmParamsDialog::accept()
             shown.time() == mOpenedTime.time())
             time = mAlarm->time();
         else
-            time = onceAt(shown.date(), shown.time(), Clock::currentMSecsSinceEpoch());
+            time =
+                Schedule::onceTimeAt(shown.date(), shown.time(), Clock::currentMSecsSinceEpoch());
     } else {
         // The wall time shown, as the local time a record holds; one the clocks skip on that
         // date is kept on the next year that has it.
-        time = onAYearThatHasIt(dateWithoutRoom(), shown.time());
+        time = Schedule::onAYearThatHasIt(dateWithoutRoom(), shown.time());
     }
 
     mAlarm->setType(static_cast<AlarmType>(type));

@@ -53,6 +53,29 @@ inline WeekMask weekMask(const QString &flags = QStringLiteral("0000000"))
     return result;
 }
 
+// The days of "1010000" as a schedule keeps them (bit 0 Monday).
+inline quint8 weekDays(const QString &flags)
+{
+    quint8 days = 0;
+    for (int i = 0; i < 7; ++i)
+        days |= quint8(flags.at(i) == QLatin1Char('1') ? 1 << i : 0);
+    return days;
+}
+
+// The schedule an alarm of `type` at the local `time` on the days of `flags` stands for, made
+// field by field as the alarm's own is: a once time that names a moment names its pass.
+inline Schedule scheduleOf(AlarmType type, const QDateTime &time, const QString &flags)
+{
+    Schedule schedule;
+    schedule.repeat = Alarm::repeatOf(type);
+    schedule.date = time.date();
+    schedule.time = time.time();
+    schedule.weekDays = weekDays(flags);
+    if (type == ALARM_ONCE && time.isValid())
+        schedule.onceMoment = time.toMSecsSinceEpoch();
+    return schedule;
+}
+
 // "1010000" is Monday and Wednesday.
 inline QString weekFlags(const Alarm &alarm)
 {

@@ -4,6 +4,7 @@
 
 #include "Alarm.h"
 #include "time/TimeZoneWatch.h"
+#include "time/WallClock.h"
 
 #include "TestSupport.h"
 
@@ -244,6 +245,22 @@ void ClockChangesTest::nextRun()
         QCOMPARE(alarm.nextRun().timeSpec(), Qt::LocalTime);
         QCOMPARE(alarm.nextRun().toString(Qt::ISODate),
                  expected.toLocalTime().toString(Qt::ISODate));
+
+        // The schedule on its own: the moment, its wall time and which pass that is.
+        const ScheduledRun run =
+            scheduleOf(type, QDateTime(date, time), "0000001").next(now.toMSecsSinceEpoch());
+        QCOMPARE(utcText(run.moment) + ", " + context,
+                 utcText(expected.toMSecsSinceEpoch()) + ", " + context);
+        const QDateTime local = expected.toLocalTime();
+        QCOMPARE(utcText(run.wall),
+                 QDateTime(local.date(), local.time(), Qt::UTC).toString("yyyy-MM-dd hh:mm:ss"));
+        // The second pass: the clock showed the same half or whole hour earlier.
+        bool shownBefore = false;
+        for (const int minutes : {30, 60})
+            shownBefore = shownBefore ||
+                          expected.addSecs(-minutes * 60).toLocalTime().toString(Qt::ISODate) ==
+                              local.toString(Qt::ISODate);
+        QCOMPARE(run.laterPass, shownBefore);
     }
 }
 

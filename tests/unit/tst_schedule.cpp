@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Alarm.h"
+#include "time/TimeZoneWatch.h"
 
 #include "MockClock.h"
 #include "TestSupport.h"
@@ -154,6 +155,12 @@ void ScheduleTest::nextRun()
     alarm.updateNextRun(now);
     QCOMPARE(alarm.nextRun(), expected);
     QCOMPARE(alarm.nextRun().time().msec(), expected.time().msec());
+
+    // The schedule on its own: the same moment, and its wall time.
+    const ScheduledRun run = scheduleOf(type, time, weekFlags).next(now.toMSecsSinceEpoch());
+    QCOMPARE(run.isNever() ? Alarm::never() : QDateTime::fromMSecsSinceEpoch(run.moment), expected);
+    QCOMPARE(QDateTime(wallclock::wallDate(run.wall), wallclock::wallTime(run.wall)), expected);
+    QVERIFY(!run.laterPass);
 }
 
 // Europe/Berlin skips 02:00-03:00 on 2026-03-29 and repeats 02:00-03:00 on 2026-10-25.
@@ -209,6 +216,13 @@ void ScheduleTest::daylightSaving()
     for (const QDateTime &moment : moments) {
         Alarm alarm = scheduled(type, time, "1111111");
         alarm.updateNextRun(moment);
+        // The schedule on its own finds what the alarm shows, past the present moment.
+        const ScheduledRun run = scheduleOf(type, time, "1111111").next(moment.toMSecsSinceEpoch());
+        QVERIFY2(!run.isNever() && run.moment > moment.toMSecsSinceEpoch(),
+                 qPrintable(moment.toString(Qt::ISODateWithMs)));
+        QCOMPARE(run.moment, alarm.nextRunMSecsSinceEpoch(TimeZoneWatch::generation()));
+        if (expected.isValid())
+            QCOMPARE(run.moment, expected.toMSecsSinceEpoch());
         QVERIFY2(alarm.nextRun().isValid(), qPrintable(moment.toString(Qt::ISODate)));
         QVERIFY2(alarm.nextRun() > moment, qPrintable(moment.toString(Qt::ISODateWithMs) + " -> " +
                                                       alarm.nextRun().toString(Qt::ISODateWithMs)));

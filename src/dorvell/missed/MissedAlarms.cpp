@@ -4,19 +4,23 @@
 
 #include "missed/MissedAlarms.h"
 
+#include "time/NextRun.h"
+
 #include <QLocale>
 
 namespace dorvell {
 
 namespace {
 
-// The first occurrence of the copy's schedule strictly after `after`; 0 when there is none.
-qint64 nextAfter(Alarm &copy, qint64 after, const wallclock::ZoneReading &zone)
+// The first occurrence of `schedule` strictly after `after`, at the moment the tick would ring
+// it (a next run kept as the alarm keeps one); 0 when there is none.
+qint64 nextAfter(const Schedule &schedule, qint64 after, const wallclock::ZoneReading &zone)
 {
-    copy.updateNextRunAt(after);
-    if (copy.isNextRunNever())
+    NextRun run;
+    run.setFound(schedule.next(after), zone.generation());
+    if (run.isNever())
         return 0;
-    const qint64 next = copy.nextRunMSecsSinceEpoch(zone.generation());
+    const qint64 next = run.msecsSinceEpoch(zone.generation());
     return next > after ? next : 0;
 }
 
@@ -30,10 +34,9 @@ MissedAlarm MissedAlarms::find(const Alarm &alarm, qint64 from, qint64 to, qint6
     missed.id = alarm.id();
     missed.name = alarm.name();
     const wallclock::ZoneReading zone;
-    // A copy: the alarm's own next run stays as it is.
-    Alarm copy(alarm);
+    const Schedule schedule = alarm.schedule();
     for (qint64 after = from;;) {
-        const qint64 next = nextAfter(copy, after, zone);
+        const qint64 next = nextAfter(schedule, after, zone);
         if (next == 0 || next > to)
             break;
         if (missed.count == countLimit) {
@@ -60,12 +63,12 @@ MissedAlarm MissedAlarms::find(const Alarm &alarm, qint64 from, qint64 to, qint6
 qint64 MissedAlarms::lastOccurrence(const Alarm &alarm, qint64 from, qint64 to)
 {
     const wallclock::ZoneReading zone;
-    Alarm copy(alarm);
+    const Schedule schedule = alarm.schedule();
     for (qint64 span = wallclock::msecsPerHour;; span *= 2) {
         const qint64 start = qMax(from, to - span);
         qint64 last = 0;
         for (qint64 after = start;;) {
-            const qint64 next = nextAfter(copy, after, zone);
+            const qint64 next = nextAfter(schedule, after, zone);
             if (next == 0 || next > to)
                 break;
             last = next;
