@@ -51,6 +51,7 @@ private slots:
     void malformedEntries();
     void manyIds();
     void failedSaveKeepsEveryMark();
+    void lockFilesLeftByAKillDoNotHoldUpSaving_data();
     void lockFilesLeftByAKillDoNotHoldUpSaving();
 
 private:
@@ -454,10 +455,21 @@ void StorageTest::failedSaveKeepsEveryMark()
 }
 
 // A program killed while it removed a stale lock file leaves that lock file, naming a process
-// that is gone, and an empty "dorvell.ini.lock.rmlock". Qt would wait 30 s for the empty one
-// before each save could go on; the next start clears it.
+// that is gone, and an empty "dorvell.ini.lock.rmlock"; one killed between making
+// "dorvell.ini.lock" and writing its process id leaves that one empty. Qt would wait 30 s for an
+// empty lock file before each save could go on; the next start clears it.
+void StorageTest::lockFilesLeftByAKillDoNotHoldUpSaving_data()
+{
+    QTest::addColumn<bool>("lockNamesItsProgram");
+    QTest::addColumn<bool>("removingLock");
+    QTest::newRow("killed while it removed a stale lock") << true << true;
+    QTest::newRow("killed before it wrote its lock") << false << false;
+}
+
 void StorageTest::lockFilesLeftByAKillDoNotHoldUpSaving()
 {
+    QFETCH(bool, lockNamesItsProgram);
+    QFETCH(bool, removingLock);
     const pid_t gone = ::fork();
     if (gone == 0)
         ::_exit(0);
@@ -468,10 +480,13 @@ void StorageTest::lockFilesLeftByAKillDoNotHoldUpSaving()
     {
         QFile lock(path + ".lock");
         QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(qint64(gone)) + "\ndorvell\n" +
-                   QSysInfo::machineHostName().toLocal8Bit() + "\n");
-        QFile rmlock(path + ".lock.rmlock");
-        QVERIFY(rmlock.open(QIODevice::WriteOnly));
+        if (lockNamesItsProgram)
+            lock.write(QByteArray::number(qint64(gone)) + "\ndorvell\n" +
+                       QSysInfo::machineHostName().toLocal8Bit() + "\n");
+        if (removingLock) {
+            QFile rmlock(path + ".lock.rmlock");
+            QVERIFY(rmlock.open(QIODevice::WriteOnly));
+        }
     }
 
     QElapsedTimer clock;

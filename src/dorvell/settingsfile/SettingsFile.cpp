@@ -191,17 +191,26 @@ void tell(const QString &message, QStringList *messages)
 }
 
 // A program killed while it cleared away a stale lock file leaves "<file>.lock.rmlock" behind,
-// often empty. Qt trusts an empty lock file for 30 s, and every save waits for it that long. One
-// that no running program has just made (they hold it for a moment only) goes now.
-void removeLeftoverLockFile(const QString &path)
+// often empty; one killed between making "<file>.lock" and writing its process id into it leaves
+// that one empty. Qt trusts an empty lock file for 30 s, and every save waits for it that long.
+// One that no running program has just made (they hold it for a moment only) goes now.
+void removeLeftoverLockFile(const QString &leftover)
 {
-    const QString leftover = path + QStringLiteral(".lock.rmlock");
     if (!QFileInfo::exists(leftover))
         return;
     QLockFile lock(leftover);
     lock.setStaleLockTime(1000);
     if (lock.tryLock(3000))
         lock.unlock();
+}
+
+void removeLeftoverLockFiles(const QString &path)
+{
+    removeLeftoverLockFile(path + QStringLiteral(".lock.rmlock"));
+    // A lock file that names its program is Qt's to judge: it asks whether that program runs.
+    const QString lockFile = path + QStringLiteral(".lock");
+    if (QFileInfo(lockFile).size() == 0)
+        removeLeftoverLockFile(lockFile);
 }
 
 // Qt writes a file that starts with a byte order mark back in UTF-8 without the mark, so the
@@ -219,7 +228,7 @@ void forgetByteOrderMark(QSettings *settings)
 
 std::unique_ptr<QSettings> openSettings(const QString &path, QStringList *messages)
 {
-    removeLeftoverLockFile(path);
+    removeLeftoverLockFiles(path);
     const SettingsFileRepairResult repair = repairSettingsFile(path);
     QSettings::Format format = QSettings::IniFormat;
     QString message;
