@@ -9,8 +9,8 @@
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../support/session.sh
-source "$here/../support/session.sh"
+# shellcheck source=../../tools/session/session.sh
+source "$here/../../tools/session/session.sh"
 
 passed=0
 failed=0

@@ -15,7 +15,7 @@
 set -u
 program=$(realpath "$1")
 support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/driver.sh"
+source "$(dirname "$0")/../../tools/session/driver.sh"
 
 tmp=$(mktemp -d /tmp/dorvell-commands.XXXXXX) || fail "temporary folder"
 running_pid=

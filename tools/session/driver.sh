@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# The small helpers every test script of the real program uses: reporting, waiting, time,
-# the program's process, and writing alarms into an INI file. tests/support/session.sh (the
-# private desktop) sources this file; a script without a desktop sources it alone. Reporting
-# is in report.sh beside it, the INI file and the stamps in ini.sh; this file sources both.
+# The small helpers every script that drives the real program uses (the tests, the run and
+# screenshot scripts, the benchmarks): reporting, waiting, time, the program's process, and
+# writing alarms into an INI file. session.sh beside it (the private desktop) sources this
+# file; a script without a desktop sources it alone. Reporting is in report.sh beside it, the
+# INI file and the stamps in ini.sh; this file sources both.
 #
-#   source tests/support/driver.sh
+#   source tools/session/driver.sh
 #
 # What a test may call (the _driver_* functions are this file's own):
 #
