@@ -71,9 +71,17 @@ LIST_TITLE="Dorvell v1.1.10"
 
 _driver_now_us() { local t=${EPOCHREALTIME//[.,]/}; printf '%s' "$t"; }
 
+# _driver_us <seconds>: "2.5" as 2500000, so that a deadline keeps its fraction of a second.
+_driver_us() {
+    local whole=${1%%.*} fraction=
+    [[ $1 == *.* ]] && fraction=${1#*.}
+    fraction=${fraction}000000
+    printf '%s' $(( 10#${whole:-0} * 1000000 + 10#${fraction:0:6} ))
+}
+
 wait_for() {
     local timeout=$1; shift
-    local deadline=$(( $(_driver_now_us) + ${timeout%.*} * 1000000 ))
+    local deadline=$(( $(_driver_now_us) + $(_driver_us "$timeout") ))
     until "$@" >/dev/null 2>&1; do
         if (( $(_driver_now_us) >= deadline )); then
             printf 'wait_for: timed out after %ss waiting for: %s\n' "$timeout" "$*" >&2
