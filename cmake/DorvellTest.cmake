@@ -16,6 +16,18 @@
 # --version and puts in the list window's title "Dorvell v1.1.10", and XDG_STATE_HOME in the
 # build folder. A QtTest executable also runs on Qt's offscreen platform
 # in the C.UTF-8 locale, unless its COMMAND brings a desktop of its own.
+#
+# In a build with DORVELL_SANITIZE=ON every test also runs with the options below, which make
+# any sanitizer report end the program with an error; tests/endurance/sanitized.sh adds to them
+# (report files, the desktop libraries' suppressions). fast_unwind_on_malloc=0 follows each
+# allocation's stack through Qt, which is built without frame pointers: without it a leak made
+# through Qt shows no caller, and the suppressions, which name callers, cannot tell Qt's own
+# from ours. It costs many times the time of each allocation.
+set(DORVELL_SANITIZER_ENVIRONMENT
+  "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0"
+  "UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+
 function(dorvell_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE"
     "SOURCES;COMMAND;LABELS;ENVIRONMENT")
@@ -29,6 +41,9 @@ function(dorvell_add_test name)
   # program keeps it in the build folder, not in the home folder of whoever runs the tests.
   set(environment "DORVELL_VERSION=${PROJECT_VERSION}"
     "XDG_STATE_HOME=${PROJECT_BINARY_DIR}/tests/state" ${arg_ENVIRONMENT})
+  if(DORVELL_SANITIZE)
+    list(APPEND environment ${DORVELL_SANITIZER_ENVIRONMENT})
+  endif()
   if(arg_SOURCES)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE dorvell_core Qt5::Test)

@@ -18,13 +18,8 @@ ctest --test-dir "$root/build/test" --output-on-failure -L unit -j 2 || failed=1
 ctest --test-dir "$root/build/test" --output-on-failure -LE unit || failed=1
 
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDORVELL_SANITIZE=ON
-sanitized_ctest() {
-    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:fast_unwind_on_malloc=0 \
-    LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir "$root/build/asan" --output-on-failure "$@"
-}
-sanitized_ctest -L unit -j 2 || failed=1
-sanitized_ctest -L endurance -LE unit || failed=1
+# The sanitizers' options come with the build (cmake/DorvellTest.cmake).
+ctest --test-dir "$root/build/asan" --output-on-failure -L unit -j 2 || failed=1
+ctest --test-dir "$root/build/asan" --output-on-failure -L endurance -LE unit || failed=1
 
 exit $failed
