@@ -10,7 +10,9 @@
 #     [COMMAND <command>...]     what ctest runs (a script, with $<TARGET_FILE:...> arguments)
 #     LABELS <label>...          unit, reliability, desktop, e2e, endurance, packaging
 #     [ENVIRONMENT <NAME=value>...]
-#     [TIMEOUT <seconds>] [RUN_SERIAL] [SKIP_RETURN_CODE <code>])
+#     [TIMEOUT <seconds>] [RUN_SERIAL] [SKIP_RETURN_CODE <code>]
+#     [RESOURCE_LOCK <name>...]   never beside another test holding one of these names
+#     [COST <seconds>])           about how long it runs: ctest -j starts the longest first
 #
 # Every test sees DORVELL_VERSION, the project's version, which the program prints for
 # --version and puts in the list window's title "Dorvell v1.1.10", and XDG_STATE_HOME in the
@@ -29,8 +31,8 @@ set(DORVELL_SANITIZER_ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 
 function(dorvell_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE"
-    "SOURCES;COMMAND;LABELS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT;SKIP_RETURN_CODE;COST"
+    "SOURCES;COMMAND;LABELS;ENVIRONMENT;RESOURCE_LOCK")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "dorvell_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -63,6 +65,12 @@ function(dorvell_add_test name)
   endif()
   if(arg_RUN_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+  endif()
+  if(arg_RESOURCE_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${arg_RESOURCE_LOCK}")
+  endif()
+  if(arg_COST)
+    set_tests_properties(${name} PROPERTIES COST ${arg_COST})
   endif()
   if(DEFINED arg_SKIP_RETURN_CODE)
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${arg_SKIP_RETURN_CODE})

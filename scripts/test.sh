@@ -4,22 +4,30 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds everything and runs every test, then the unit, endurance and end-to-end tests once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test, then the unit and endurance tests and two of the
+# end-to-end tests once more under AddressSanitizer and UndefinedBehaviorSanitizer (with the
+# options DORVELL_SANITIZER_ENVIRONMENT in cmake/DorvellTest.cmake gives every test of that
+# build).
+#
+# Every phase runs two tests at a time. The unit tests need no desktop and keep no time of
+# their own. Every other test brings its own private session (session bus, display number,
+# sound server, runtime, state and work folders, fake clock file), so two of them never share
+# a bus name, a display, a sink or a file. What would compete for the CPU is kept apart by
+# CTest locks (tests/CMakeLists.txt): the fuzzer, which keeps a core busy, the day of rings and
+# the sound tests, which measure real time over minutes, never run beside one another; nor do
+# two full desktops (GNOME Shell, KDE Plasma). The Debian package, installed on the machine
+# itself, is tested alone. The longest tests start first and run beside the short ones.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 failed=0
 "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug
-# The unit tests need no desktop and keep no time of their own: two at a time. The rest run
-# one at a time, since they measure rings against a clock.
 ctest --test-dir "$root/build/test" --output-on-failure -L unit -j 2 || failed=1
-ctest --test-dir "$root/build/test" --output-on-failure -LE unit || failed=1
+ctest --test-dir "$root/build/test" --output-on-failure -LE unit -j 2 || failed=1
 
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDORVELL_SANITIZE=ON
-# The sanitizers' options come with the build (cmake/DorvellTest.cmake).
 ctest --test-dir "$root/build/asan" --output-on-failure -L unit -j 2 || failed=1
-ctest --test-dir "$root/build/asan" --output-on-failure -L endurance -LE unit || failed=1
+ctest --test-dir "$root/build/asan" --output-on-failure -L endurance -LE unit -j 2 || failed=1
 
 exit $failed
