@@ -13,10 +13,11 @@
 # their own. Every other test brings its own private session (session bus, display number,
 # sound server, runtime, state and work folders, fake clock file), so two of them never share
 # a bus name, a display, a sink or a file. What would compete for the CPU is kept apart by
-# CTest locks (tests/CMakeLists.txt): the fuzzer, which keeps a core busy, the day of rings and
-# the sound tests, which measure real time over minutes, never run beside one another; nor do
-# two full desktops (GNOME Shell, KDE Plasma). The Debian package, installed on the machine
-# itself, is tested alone. The longest tests start first and run beside the short ones.
+# CTest locks (tests/CMakeLists.txt): the fuzzer, which keeps a core busy, and the sound tests,
+# which record against real time, never run beside one another; nor do two full desktops
+# (GNOME Shell, KDE Plasma). The day of rings, which measures every ring's lateness on a fast
+# clock, and the Debian package, installed on the machine itself, run alone. The longest tests
+# start first and run beside the short ones.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
