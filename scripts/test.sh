@@ -12,12 +12,11 @@
 # Every phase runs two tests at a time. The unit tests need no desktop and keep no time of
 # their own. Every other test brings its own private session (session bus, display number,
 # sound server, runtime, state and work folders, fake clock file), so two of them never share
-# a bus name, a display, a sink or a file. What would compete for the CPU is kept apart by
-# CTest locks (tests/CMakeLists.txt): the fuzzer, which keeps a core busy, and the sound tests,
-# which record against real time, never run beside one another; nor do two full desktops
-# (GNOME Shell, KDE Plasma). The day of rings, which measures every ring's lateness on a fast
-# clock, and the Debian package, installed on the machine itself, run alone. The longest tests
-# start first and run beside the short ones.
+# a bus name, a display, a sink or a file. Two full desktops (GNOME Shell, KDE Plasma) never
+# start together (a CTest lock, tests/CMakeLists.txt). What measures real time tightly runs
+# alone: the sound tests, which record 20 ms at a time, and the day of rings, which measures
+# every ring's lateness on a fast clock; so does the Debian package test, which installs on the
+# machine itself. The longest tests (the fuzzer first) start early, beside the short ones.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
