@@ -33,7 +33,7 @@ median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { if (NR) pr
 run_session() {
     (
         SESSION_TRAY=$1
-        source "$here/../tests/support/session.sh"
+        source "$here/../tools/session/session.sh"
         DRIVER_LOGS=('*')
         session_start || fail "desktop session ($1)"
         work=$SESSION_DIR/work

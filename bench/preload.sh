@@ -14,7 +14,7 @@
 # Settings (environment): PRELOADS (9), the runs of each program, taken in turn.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/support/session.sh"
+source "$here/../tools/session/session.sh"
 DRIVER_LOGS=('*')
 PRELOADS=${PRELOADS:-9}
 programs=()

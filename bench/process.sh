@@ -30,7 +30,7 @@ set -u
 bin=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/support/session.sh"
+source "$here/../tools/session/session.sh"
 
 STARTS=${STARTS:-9}
 PEER_STARTS=${PEER_STARTS:-$STARTS}

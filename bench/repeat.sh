@@ -17,7 +17,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/support/session.sh"
+source "$here/../tools/session/session.sh"
 DRIVER_LOGS=('*')
 REPEAT_SECONDS=${REPEAT_SECONDS:-30}
 REPEAT_TONES=${REPEAT_TONES:-1 4}

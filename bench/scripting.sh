@@ -23,7 +23,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../tests/support/session.sh"
+source "$here/../tools/session/session.sh"
 DRIVER_LOGS=('*')
 RUNS=${RUNS:-21}
 CHANGES=${CHANGES:-9}

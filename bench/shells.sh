@@ -73,7 +73,7 @@ ring() {
 run_session() {
     (
         SESSION_DISPLAY=$1 SESSION_TRAY=$2 SESSION_SOUND=pipewire
-        source "$here/../tests/support/session.sh"
+        source "$here/../tools/session/session.sh"
         DRIVER_LOGS=('*')
         session_start || fail "desktop session ($1)"
         "$3"

@@ -19,7 +19,7 @@ fi
 # The virtual desktop pins the language its tests read; the program speaks the user's.
 if [[ -v LANGUAGE ]]; then language=("LANGUAGE=$LANGUAGE"); else language=(-u LANGUAGE); fi
 set +eu
-source "$root/tests/support/session.sh"
+source "$root/tools/session/session.sh"
 session_start || { echo "Could not start a virtual display." >&2; exit 1; }
 echo "No display found: running on the virtual display $DISPLAY (1920x1080, openbox, a tray"
 echo "from trayer, sound into a silent PulseAudio sink). Connect a viewer or take screenshots"

@@ -23,7 +23,7 @@ program=$(realpath "$program")
 out=$root/docs/screenshots
 mkdir -p "$out"
 
-source "$root/tests/support/session.sh"
+source "$root/tools/session/session.sh"
 session_start || fail "no virtual desktop"
 work=$SESSION_DIR/work
 make_tone "$work/chime.ogg" 2

@@ -6,26 +6,28 @@
 
 # Builds everything and runs every test, then the unit and endurance tests and two of the
 # end-to-end tests (the program and an alarm's road, which the endurance label takes in) once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# more under AddressSanitizer and UndefinedBehaviorSanitizer (with the options
+# DORVELL_SANITIZER_ENVIRONMENT in cmake/DorvellTest.cmake gives every test of that build).
+#
+# Every phase runs two tests at a time. The unit tests need no desktop and keep no time of
+# their own. Every other test brings its own private session (session bus, display number,
+# sound server, runtime, state and work folders, fake clock file), so two of them never share
+# a bus name, a display, a sink or a file. Two full desktops (GNOME Shell, KDE Plasma) never
+# start together (a CTest lock, tests/CMakeLists.txt). What measures real time tightly runs
+# alone: the sound tests, which record 20 ms at a time, and the day of rings, which measures
+# every ring's lateness on a fast clock; so does the Debian package test, which installs on the
+# machine itself. The longest tests (the fuzzer first) start early, beside the short ones.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 failed=0
 "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug
-# The unit tests need no desktop and keep no time of their own: two at a time. The rest run
-# one at a time, since they measure rings against a clock.
 ctest --test-dir "$root/build/test" --output-on-failure -L unit -j 2 || failed=1
-ctest --test-dir "$root/build/test" --output-on-failure -LE unit || failed=1
+ctest --test-dir "$root/build/test" --output-on-failure -LE unit -j 2 || failed=1
 
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DDORVELL_SANITIZE=ON
-sanitized_ctest() {
-    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:fast_unwind_on_malloc=0 \
-    LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir "$root/build/asan" --output-on-failure "$@"
-}
-sanitized_ctest -L unit -j 2 || failed=1
-sanitized_ctest -L endurance -LE unit || failed=1
+ctest --test-dir "$root/build/asan" --output-on-failure -L unit -j 2 || failed=1
+ctest --test-dir "$root/build/asan" --output-on-failure -L endurance -LE unit -j 2 || failed=1
 
 exit $failed

@@ -4,7 +4,7 @@
 
 # shellcheck shell=bash
 # Shared by the packaging tests: a temporary folder removed on exit, installing, and reading
-# desktop entries. Reporting and waiting come from tests/support/driver.sh (fail ends the test,
+# desktop entries. Reporting and waiting come from tools/session/driver.sh (fail ends the test,
 # fail_later counts a failure and goes on, finish ends it).
 #
 # What a test may call: install_to, entry_value, entry_argv, cleanup_tmp; TEST_TMP, PACKAGING_DIR, PYTHON,
@@ -12,7 +12,7 @@
 
 PACKAGING_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PACKAGING_DIR=$(cd "$PACKAGING_TESTS/.." && pwd)
-source "$PACKAGING_TESTS/../../tests/support/driver.sh"
+source "$PACKAGING_TESTS/../../tools/session/driver.sh"
 # Debian's own python starts far faster than a pyenv shim on PATH.
 PYTHON=${PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
 # ImageMagick's own tools (imagemagick), not a stand-in earlier on PATH.

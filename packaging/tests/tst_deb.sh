@@ -120,7 +120,7 @@ pass "apt-get installed dorvell $(dpkg-query -W -f='${Version}' dorvell)"
 # On the private desktop, in a subshell: the session's own traps stop it there, and this
 # shell's trap still removes the package afterwards.
 run_installed() {
-    source "$source/tests/support/session.sh"
+    source "$source/tools/session/session.sh"
     session_start || fail "desktop session"
     local home=$SESSION_DIR/home/user app icon status
     mkdir -p "$home"

@@ -7,8 +7,8 @@
 # Runs one command inside a private desktop session (Xvfb, openbox, trayer, PulseAudio on a
 # null sink) and returns its exit status.
 set -u
-# shellcheck source=../support/session.sh
-source "$(dirname "$0")/../support/session.sh"
+# shellcheck source=../../tools/session/session.sh
+source "$(dirname "$0")/../../tools/session/session.sh"
 session_start || { echo "could not start the desktop session" >&2; exit 1; }
 "$@"
 status=$?

@@ -41,7 +41,7 @@ import pyatspi
 from gi.repository import Atspi
 
 TIMEOUT = 30
-# The version comes from tests/support/driver.sh, which takes it from the build.
+# The version comes from tools/session/driver.sh, which takes it from the build.
 LIST_TITLE = "Dorvell v1.1.10"
 
 

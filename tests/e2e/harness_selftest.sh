@@ -9,8 +9,8 @@
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../support/session.sh
-source "$here/../support/session.sh"
+# shellcheck source=../../tools/session/session.sh
+source "$here/../../tools/session/session.sh"
 
 passed=0
 failed=0
@@ -123,6 +123,21 @@ monotonic_is_real() {
     awk -v r="$real" -v f="$faked" 'BEGIN { d = f - r; exit !(d > -5 && d < 5) }'
 }
 
+# wait_for <timeout> on a condition that never holds gives up no sooner than the timeout,
+# fractions of a second included, and not much later.
+wait_for_keeps_deadline() {
+    local timeout begin took
+    for timeout in 2.5 0.6 1; do
+        begin=$EPOCHREALTIME
+        wait_for "$timeout" false 2>/dev/null && return 1
+        took=$(awk -v a="$begin" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
+        awk -v t="$took" -v w="$timeout" 'BEGIN { exit !(t >= w && t < w + 2) }' || {
+            echo "  wait_for $timeout gave up after ${took}s"
+            return 1
+        }
+    done
+}
+
 # pid and start time of everything below this shell
 process_snapshot() {
     local pid
@@ -156,6 +171,7 @@ saved_display=${DISPLAY-unset}
 
 summary() { printf 'selftest: %d passed, %d failed\n' "$passed" "$failed"; }
 
+check "wait_for keeps a deadline to the fraction of a second" wait_for_keeps_deadline
 check "session starts" session_start || { summary; exit 1; }
 check "X display answers" display_answers
 check "trayer owns the system tray selection" tray_host_is_our_trayer

@@ -4,9 +4,9 @@
 
 # shellcheck shell=bash
 # What the tests of the ring's notification on each desktop (tst_notify_x11.sh,
-# tst_notify_sway.sh) share; sources tests/support/session.sh for them.
+# tst_notify_sway.sh) share; sources tools/session/session.sh for them.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/session/session.sh"
 
 # notify_ring_session <server> <start command...>: the desktop session with that notification
 # server, which must offer actions, every call to it watched (notifications_watch); in the

@@ -16,7 +16,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/session.sh"
+source "$here/../../tools/session/session.sh"
 
 driver() { "$SESSION_PYTHON" "$here/a11y_driver.py" "$@"; }
 

@@ -17,7 +17,7 @@
 set -u
 program=$(realpath "$1")
 support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/driver.sh"
+source "$(dirname "$0")/../../tools/session/driver.sh"
 
 tmp=$(mktemp -d /tmp/dorvell-commands.XXXXXX) || fail "temporary folder"
 running_pid=
@@ -237,7 +237,7 @@ running_pid=
 
 # Snooze and dismiss answer the ring windows of two countdowns that ring, on a desktop.
 SESSION_TRAY=none
-source "$support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 session_start || fail "desktop session"
 trap 'session_stop; cleanup' EXIT
 fresh_file

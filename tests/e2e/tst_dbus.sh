@@ -37,7 +37,7 @@ fi
 program=$(realpath "$1")
 source_dir=$(realpath "$2")
 support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/driver.sh"
+source "$(dirname "$0")/../../tools/session/driver.sh"
 python=${SESSION_PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
 
 tmp=$(mktemp -d /tmp/dorvell-dbus.XXXXXX) || fail "temporary folder"

@@ -11,7 +11,7 @@
 set -u
 program=$(realpath "$1")
 SESSION_TRAY=xfce
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 DRIVER_LOGS=(dorvell xfce4-panel)
 
 # click_icon <button>: click the program's icon, the only one in the panel.

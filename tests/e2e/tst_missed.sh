@@ -16,7 +16,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/session.sh"
+source "$here/../../tools/session/session.sh"
 export TZ=Europe/Berlin LC_ALL=C.UTF-8
 SESSION_TRAY=none
 DRIVER_LOGS=(dorvell xfce4-notifyd notifications-watch)

@@ -11,7 +11,7 @@
 #   tst_options.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-source "$(dirname "$0")/../support/driver.sh"
+source "$(dirname "$0")/../../tools/session/driver.sh"
 
 tmp=$(mktemp -d /tmp/dorvell-options.XXXXXX) || fail "temporary folder"
 trap 'rm -rf "$tmp"' EXIT

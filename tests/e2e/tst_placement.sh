@@ -15,7 +15,7 @@ set -u
 program=$(realpath "$1")
 SESSION_SCREEN=3840x2160x24
 SESSION_TRAY=xfce
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 
 session_start || fail "desktop session"
 export QT_SCALE_FACTOR=2

@@ -9,7 +9,7 @@
 #   tst_program.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 
 session_start || fail "desktop session"
 work=$SESSION_DIR/work

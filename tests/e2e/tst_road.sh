@@ -11,7 +11,7 @@
 #   tst_road.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 
 driver_on_failure() { [[ -f ${ini:-} ]] && cat "$ini"; }
 # rings_between <low> <high>: the ring window shows, first seen in [low, high) of the fake clock.

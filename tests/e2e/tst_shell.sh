@@ -27,7 +27,7 @@ case $desktop in
     *) echo "usage: $0 <program> gnome-appindicator|gnome-none|plasma" >&2; exit 2 ;;
 esac
 SESSION_SOUND=pipewire
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 DRIVER_LOGS=(dorvell gnome-shell kwin plasmashell notifications-watch)
 
 # shell_windows: the compositor's normal windows bottom to top, "<focus> <kind> <pid>

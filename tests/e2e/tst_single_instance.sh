@@ -18,7 +18,7 @@ set -u
 program=$(realpath "$1")
 SESSION_TRAY=none
 support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 DRIVER_LOGS=('*')
 
 title=$(title_pattern "$LIST_TITLE")

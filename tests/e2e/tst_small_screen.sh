@@ -12,7 +12,7 @@
 set -u
 program=$(realpath "$1")
 SESSION_SCREEN=1024x768x24
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 
 session_start || fail "desktop session"
 work=$SESSION_DIR/work

@@ -13,7 +13,7 @@ set -u
 program=$(realpath "$1")
 SESSION_DISPLAY=sway
 SESSION_SOUND=pipewire
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 
 driver_on_failure() { swaymsg -t get_tree; }
 

@@ -11,7 +11,7 @@
 #   tst_clock_jumps.sh <path to the dorvell program>
 set -u
 program=$(realpath "$1")
-source "$(dirname "$0")/../support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 session_start || fail "desktop session"

@@ -13,7 +13,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/session.sh"
+source "$here/../../tools/session/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 speed=480

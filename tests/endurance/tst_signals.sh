@@ -12,7 +12,7 @@
 set -u
 program=$(realpath "$1")
 support=$(cd "$(dirname "$0")/../support" && pwd)
-source "$support/session.sh"
+source "$(dirname "$0")/../../tools/session/session.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 
 session_start || fail "desktop session"

@@ -16,6 +16,7 @@
 # gone out through write(2).
 #   crash_save.sh <crash_saver> [rounds=24] [alarms=3000]
 set -u
+source "$(dirname "$0")/../../tools/session/driver.sh"
 saver=$(realpath "$1")
 rounds=${2:-24}
 count=${3:-3000}
@@ -31,11 +32,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "folder: $(ls -la "$data")" >&2
-    for log in "$logs"/*; do echo "--- $log" >&2; tail -n 5 "$log" >&2; done
-    exit 1
+# What a failure shows besides its message (fail prints this after it).
+driver_on_failure() {
+    echo "folder: $(ls -la "$data")"
+    for log in "$logs"/*; do echo "--- $log"; tail -n 5 "$log"; done
 }
 
 now_ms() { echo $(( ${EPOCHREALTIME/[.,]/} / 1000 )); }
@@ -138,7 +138,7 @@ spin_until 30 not_our_lock || fail "the lock file stayed"
 writing=$(( $(now_ms) - t1 + 1 ))
 kill_saver
 generation=$(check_file 0 "$(last_saved)") || exit 1
-echo "one save takes about $cycle ms, writing the file about $writing ms"
+pass "one save takes about $cycle ms, writing the file about $writing ms"
 
 during_write=0
 for (( round = 1; round <= rounds; round++ )); do
@@ -184,5 +184,5 @@ done
     fail "the start after the last kill did not save"
 final=$(check_file final $(( generation + 1 ))) || exit 1
 (( final == generation + 1 )) || fail "the start after the last kill saved generation $final"
-echo "$rounds kills ($during_write while the file was being written): every file complete;" \
+pass "$rounds kills ($during_write while the file was being written): every file complete;" \
     "$strays temporary file(s) left by kills between link and rename, none in the way"

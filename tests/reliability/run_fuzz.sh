@@ -9,12 +9,10 @@
 # Fails on any crash, hang, sanitizer report or broken property; the input that did it is
 # kept in the artifact folder and printed in base64. Reproduce with: fuzz_settings <file>
 set -u
+source "$(dirname "$0")/../../tools/session/driver.sh"
 fuzzer=$1 seeds=$2 seconds=$3 artifacts=$4
 
-if [[ ! -x $fuzzer ]]; then
-    echo "FAIL: $fuzzer was not built (is clang installed? see scripts/install-deps.sh)" >&2
-    exit 1
-fi
+[[ -x $fuzzer ]] || fail "$fuzzer was not built (is clang installed? see scripts/install-deps.sh)"
 
 work=$(mktemp -d /tmp/dorvell-fuzz.XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -42,13 +40,15 @@ status=$?
 grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|new_units_added)|taken out' \
     "$work/log"
 if (( status != 0 )); then
-    echo "FAIL: the fuzzer ended with status $status after $((SECONDS - start)) s; its log:" >&2
-    grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$work/log" | tail -n 150 >&2
-    exit 1
+    # fail prints the fuzzer's log after its message, without the lines of its progress.
+    driver_on_failure() {
+        echo "the fuzzer's log:"
+        grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$work/log" | tail -n 150
+    }
+    fail "the fuzzer ended with status $status after $((SECONDS - start)) s"
 fi
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$work/log"; then
-    echo "FAIL: a sanitizer reported a fault; the fuzzer's log:" >&2
-    tail -n 150 "$work/log" >&2
-    exit 1
+    driver_on_failure() { echo "the fuzzer's log:"; tail -n 150 "$work/log"; }
+    fail "a sanitizer reported a fault"
 fi
-echo "fuzzed for $((SECONDS - start)) s: no crash, no sanitizer report, every property held"
+pass "fuzzed for $((SECONDS - start)) s: no crash, no sanitizer report, every property held"

@@ -11,7 +11,7 @@
 using namespace dorvell;
 
 // The scripts that write dorvell.ini by hand (scripts/screenshots.sh, the end-to-end tests)
-// write their texts with ini_text of tests/support/ini.sh. What it writes must be what the
+// write their texts with ini_text of tools/session/ini.sh. What it writes must be what the
 // program writes for the same text, and what the program reads back as that text.
 class IniTextTest : public QObject
 {

@@ -46,6 +46,18 @@ QString describe(qint64 moment)
     return QDateTime::fromMSecsSinceEpoch(moment, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
+// Why WallClock's offset at `moment` is not `expected`. Made only for a moment that fails: a
+// text for each of the near million that agree took most of this test's time under the
+// sanitizers, which take the stack of every allocation.
+QByteArray offsetMismatch(qint64 moment, qint64 expected)
+{
+    return QStringLiteral("%1: offset %2 ms, expected %3 ms")
+        .arg(describe(moment))
+        .arg(wallclock::offsetAt(moment))
+        .arg(expected)
+        .toUtf8();
+}
+
 // The moments at which the C library's offset changes between `from` and `to`, to the second:
 // a look every six hours (no zone changes its clocks twice within that), then a bisection.
 QVector<qint64> libraryChanges(qint64 from, qint64 to)
@@ -127,8 +139,9 @@ void WallClockTest::offsetsAreTheLibrarys()
                                    qint64(-1), qint64(0), qint64(1), qint64(999), qint64(1000),
                                    wallclock::msecsPerHour - 1, wallclock::msecsPerHour}) {
             const qint64 moment = change + delta;
-            QVERIFY2(wallclock::offsetAt(moment) == libraryOffset(moment),
-                     qPrintable(describe(moment)));
+            const qint64 expected = libraryOffset(moment);
+            if (wallclock::offsetAt(moment) != expected)
+                QFAIL(offsetMismatch(moment, expected).constData());
         }
     }
 
@@ -140,14 +153,18 @@ void WallClockTest::offsetsAreTheLibrarys()
         const qint64 hour = moment - wallclock::floorMod(moment, wallclock::msecsPerHour);
         const qint64 sameHour = hour + qint64(random.bounded(double(wallclock::msecsPerHour)));
         for (const qint64 at : {moment, sameHour, moment}) {
-            QVERIFY2(wallclock::offsetAt(at) == libraryOffset(at), qPrintable(describe(at)));
+            const qint64 expected = libraryOffset(at);
+            if (wallclock::offsetAt(at) != expected)
+                QFAIL(offsetMismatch(at, expected).constData());
         }
     }
 
     // Before 1970 the offsets follow Qt, as QDateTime reads those times.
     for (int i = 0; i < 500; ++i) {
         const qint64 moment = utcMSecs(1900) + qint64(random.bounded(double(-utcMSecs(1900))));
-        QVERIFY2(wallclock::offsetAt(moment) == qtOffset(moment), qPrintable(describe(moment)));
+        const qint64 expected = qtOffset(moment);
+        if (wallclock::offsetAt(moment) != expected)
+            QFAIL(offsetMismatch(moment, expected).constData());
     }
 }
 

@@ -10,8 +10,8 @@
 # environment; a user systemd manager cannot run in a container, so its stand-in does.
 set -u
 here=$(dirname "$0")
-# shellcheck source=../support/session.sh
-source "$here/../support/session.sh"
+# shellcheck source=../../tools/session/session.sh
+source "$here/../../tools/session/session.sh"
 # shellcheck source=system_bus.sh
 source "$here/system_bus.sh"
 provider=$1 test=$2

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced after tests/support/session.sh by the wake-up tests: an empty private system bus for
+# Sourced after tools/session/session.sh by the wake-up tests: an empty private system bus for
 # the session, so that neither the program nor KDE's power daemon reaches the machine's own.
 #
 #   system_bus_start      a bus in $SESSION_DIR/system_bus, named in DBUS_SYSTEM_BUS_ADDRESS

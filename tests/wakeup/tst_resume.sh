@@ -17,7 +17,7 @@
 set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/session.sh"
+source "$here/../../tools/session/session.sh"
 source "$here/system_bus.sh"
 export TZ=UTC LC_ALL=C.UTF-8
 DRIVER_LOGS=(dorvell notifications-watch)

@@ -3,14 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: the display: Xvfb with openbox and a tray
+# Part of tools/session/session.sh, which sources it: the display: Xvfb with openbox and a tray
 # host (trayer or the XFCE panel), or sway on Wayland, and the windows on it.
 # Tests source session.sh, never this file; what they may call is listed there.
 
 # ---------------------------------------------------------------- X11
 
 # Prints the window id (decimal) owning an X selection, 0 when unowned.
-x_selection_owner() { "$SESSION_PYTHON" "$_SESSION_PARTS/x_selection_owner.py" "$1"; }
+x_selection_owner() { "$SESSION_PYTHON" "$_SESSION_TOOLS/x_selection_owner.py" "$1"; }
 
 _window_pid() {
     xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.*= \([0-9]\+\)$/\1/p'
@@ -203,7 +203,7 @@ sway_app_window() { _sway_tree app "$1"; }
 # sway_node <id> <field>: print a field of the container with that id (JSON).
 sway_node() { _sway_tree field "$1" "$2"; }
 
-_sway_tree() { swaymsg -t get_tree 2>/dev/null | "$SESSION_PYTHON" "$_SESSION_PARTS/sway_tree.py" "$@"; }
+_sway_tree() { swaymsg -t get_tree 2>/dev/null | "$SESSION_PYTHON" "$_SESSION_TOOLS/sway_tree.py" "$@"; }
 
 # wait_sway_window <timeout_s> <title> [pid]: wait for such a window, print its container id.
 wait_sway_window() {
@@ -263,7 +263,7 @@ x_window_count() { xdotool search --pid "$1" 2>/dev/null | wc -l; }
 # close_window <id>: close that very window as its title bar's close button does, wait for it
 # to go.
 close_window() {
-    "$SESSION_PYTHON" "$_SESSION_PARTS/x_close.py" "$1" || return 1
+    "$SESSION_PYTHON" "$_SESSION_TOOLS/x_close.py" "$1" || return 1
     if ! wait_for 15 window_gone "$1"; then
         echo "window $1 stayed after the window manager was asked to close it" >&2
         return 1

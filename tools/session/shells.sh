@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: what the full desktop shells, GNOME Shell
+# Part of tools/session/session.sh, which sources it: what the full desktop shells, GNOME Shell
 # (gnome.sh) and KDE Plasma (plasma.sh), share: the session's variables as their login sets
 # them, a private system bus, and the X display numbers their Xwayland takes.
 # Tests source session.sh, never this file; what they may call is listed there.

@@ -3,16 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# The private desktop the tests run the real program on: a session bus, a display with a
-# window manager and a tray host, a sound server with a null sink to record from, and a fake
-# wall clock. Sources tests/support/driver.sh (reporting, waiting, INI alarms) and its own
-# parts in tests/support/session/: processes.sh (starting, awaiting and stopping processes),
-# bus.sh (the session bus, the tray over D-Bus, accessibility), display.sh (X11, the tray
-# hosts, sway, windows), shells.sh with gnome.sh and plasma.sh (GNOME Shell and KDE Plasma on
-# Wayland), sound.sh (PulseAudio, PipeWire, recording), clock.sh (libfaketime) and notify.sh
-# (notification servers). This file starts and stops the whole.
+# The private desktop the real program runs on for the tests, scripts/run.sh,
+# scripts/screenshots.sh and the benchmarks: a session bus, a display with a window manager and
+# a tray host, a sound server with a null sink to record from, and a fake wall clock. Sources
+# driver.sh (reporting, waiting, INI alarms) and its own parts beside it: processes.sh
+# (starting, awaiting and stopping processes), bus.sh (the session bus, the tray over D-Bus,
+# accessibility), display.sh (X11, the tray hosts, sway, windows), shells.sh with gnome.sh and
+# plasma.sh (GNOME Shell and KDE Plasma on Wayland), sound.sh (PulseAudio, PipeWire,
+# recording), clock.sh (libfaketime) and notify.sh (notification servers). This file starts and stops the whole.
 #
-#   source tests/support/session.sh
+#   source tools/session/session.sh
 #   session_start            # D-Bus + Xvfb + openbox + trayer + PulseAudio
 #   session_spawn_program dorvell "$program"
 #   ...
@@ -60,13 +60,13 @@
 #                tray_icon_click <id> <button> [double]  xfce_panel_item_point <n>
 #   D-Bus        dbus_has_name <name>  sni_host_registered  sni_item_of <pid>
 #                session_bus_config <file> [<service folder>]   a bus's settings, as the session's
-#                sni <activate|menu|menu-click|tooltip> <item> [entry]   (tests/support/sni.py)
+#                sni <activate|menu|menu-click|tooltip> <item> [entry]   (tools/session/sni.py)
 #   Wayland      sway_window <title> [pid]  wait_sway_window <timeout_s> <title> [pid]
-#                sway_app_window <app id>  sway_node <id> <field>   (session/sway_tree.py)
+#                sway_app_window <app id>  sway_node <id> <field>   (tools/session/sway_tree.py)
 #   GNOME        gnome <command...>   its windows, stacking and focus, real clicks through
-#                                     its remote desktop interface (tests/support/session/gnome.py)
+#                                     its remote desktop interface (tools/session/gnome.py)
 #   Plasma       kwin <command...>    its windows, stacking and focus through KWin's
-#                                     scripting (tests/support/session/kwin.py)
+#                                     scripting (tools/session/kwin.py)
 #   notifications session_start_notifyd (X11)  session_start_mako [option=value...] (sway)
 #                session_stop_notifications  notification_capabilities
 #                notifications_watch  (every call and signal, in $SESSION_NOTIFY_WATCH)
@@ -86,19 +86,18 @@
 
 [[ -n ${_SESSION_LOADED:-} ]] && return 0
 _SESSION_LOADED=1
-_SESSION_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-_SESSION_PARTS=$_SESSION_SUPPORT/session
-source "$_SESSION_SUPPORT/driver.sh"
+_SESSION_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$_SESSION_TOOLS/driver.sh"
 # The session's parts; each is sourced here only.
-source "$_SESSION_PARTS/processes.sh"
-source "$_SESSION_PARTS/bus.sh"
-source "$_SESSION_PARTS/display.sh"
-source "$_SESSION_PARTS/shells.sh"
-source "$_SESSION_PARTS/gnome.sh"
-source "$_SESSION_PARTS/plasma.sh"
-source "$_SESSION_PARTS/sound.sh"
-source "$_SESSION_PARTS/clock.sh"
-source "$_SESSION_PARTS/notify.sh"
+source "$_SESSION_TOOLS/processes.sh"
+source "$_SESSION_TOOLS/bus.sh"
+source "$_SESSION_TOOLS/display.sh"
+source "$_SESSION_TOOLS/shells.sh"
+source "$_SESSION_TOOLS/gnome.sh"
+source "$_SESSION_TOOLS/plasma.sh"
+source "$_SESSION_TOOLS/sound.sh"
+source "$_SESSION_TOOLS/clock.sh"
+source "$_SESSION_TOOLS/notify.sh"
 
 SESSION_DISPLAY=${SESSION_DISPLAY:-x11}
 SESSION_TRAY=${SESSION_TRAY:-trayer}

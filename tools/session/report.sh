@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/driver.sh, which sources it: reporting, the checks that passed and
+# Part of tools/session/driver.sh, which sources it: reporting, the checks that passed and
 # failed, and the evidence a failure keeps. Tests source driver.sh (or session.sh), never this
 # file; what they may call is listed there.
 

@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# The small helpers every test script of the real program uses: reporting, waiting, time,
-# the program's process, and writing alarms into an INI file. tests/support/session.sh (the
-# private desktop) sources this file; a script without a desktop sources it alone. Reporting
-# is in report.sh beside it, the INI file and the stamps in ini.sh; this file sources both.
+# The small helpers every script that drives the real program uses (the tests, the run and
+# screenshot scripts, the benchmarks): reporting, waiting, time, the program's process, and
+# writing alarms into an INI file. session.sh beside it (the private desktop) sources this
+# file; a script without a desktop sources it alone. Reporting is in report.sh beside it, the
+# INI file and the stamps in ini.sh; this file sources both.
 #
-#   source tests/support/driver.sh
+#   source tools/session/driver.sh
 #
 # What a test may call (the _driver_* functions are this file's own):
 #
@@ -70,9 +71,17 @@ LIST_TITLE="Dorvell v1.1.10"
 
 _driver_now_us() { local t=${EPOCHREALTIME//[.,]/}; printf '%s' "$t"; }
 
+# _driver_us <seconds>: "2.5" as 2500000, so that a deadline keeps its fraction of a second.
+_driver_us() {
+    local whole=${1%%.*} fraction=
+    [[ $1 == *.* ]] && fraction=${1#*.}
+    fraction=${fraction}000000
+    printf '%s' $(( 10#${whole:-0} * 1000000 + 10#${fraction:0:6} ))
+}
+
 wait_for() {
     local timeout=$1; shift
-    local deadline=$(( $(_driver_now_us) + ${timeout%.*} * 1000000 ))
+    local deadline=$(( $(_driver_now_us) + $(_driver_us "$timeout") ))
     until "$@" >/dev/null 2>&1; do
         if (( $(_driver_now_us) >= deadline )); then
             printf 'wait_for: timed out after %ss waiting for: %s\n' "$timeout" "$*" >&2

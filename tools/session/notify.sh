@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: the desktop notification servers
+# Part of tools/session/session.sh, which sources it: the desktop notification servers
 # (xfce4-notifyd on X11, mako under sway), and watching what is said to them.
 # Tests source session.sh, never this file; what they may call is listed there.
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: GNOME Shell on Wayland, headless on a
+# Part of tools/session/session.sh, which sources it: GNOME Shell on Wayland, headless on a
 # virtual monitor, with X11 programs on its Xwayland; with or without the AppIndicator
 # extension as its tray. The windows on it are read and clicked through gnome.py beside this file.
 # Tests source session.sh, never this file; what they may call is listed there.
@@ -49,8 +49,8 @@ EOF
     _session_setenv GSETTINGS_BACKEND keyfile
 }
 
-# gnome <command...>: session/gnome.py against the session's shell.
-gnome() { "$SESSION_PYTHON" "$_SESSION_PARTS/gnome.py" "$@"; }
+# gnome <command...>: gnome.py against the session's shell.
+gnome() { "$SESSION_PYTHON" "$_SESSION_TOOLS/gnome.py" "$@"; }
 
 _gnome_shell_ready() {
     dbus_has_name org.gnome.Shell && dbus_has_name org.gnome.Mutter.RemoteDesktop &&

@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: KDE Plasma on Wayland: KWin on its
+# Part of tools/session/session.sh, which sources it: KDE Plasma on Wayland: KWin on its
 # virtual back end with Xwayland, kded (the StatusNotifierItem watcher) and plasmashell, whose
 # system tray hosts the icons. Its windows are read and driven through kwin.py beside this file.
 # Tests source session.sh, never this file; what they may call is listed there.
 
 SESSION_KWIN_SOCKET=dorvell-kwin
 
-# kwin <command...>: session/kwin.py against the session's KWin.
-kwin() { "$SESSION_PYTHON" "$_SESSION_PARTS/kwin.py" "$SESSION_DIR/log/kwin.log" "$@"; }
-# kwin_input <key|click> ...: real input through KWin's fake input (session/kwin_input.py).
-kwin_input() { "$SESSION_PYTHON" "$_SESSION_PARTS/kwin_input.py" "$@"; }
+# kwin <command...>: kwin.py against the session's KWin.
+kwin() { "$SESSION_PYTHON" "$_SESSION_TOOLS/kwin.py" "$SESSION_DIR/log/kwin.log" "$@"; }
+# kwin_input <key|click> ...: real input through KWin's fake input (kwin_input.py).
+kwin_input() { "$SESSION_PYTHON" "$_SESSION_TOOLS/kwin_input.py" "$@"; }
 
 _kwin_ready() { [[ -S $XDG_RUNTIME_DIR/$SESSION_KWIN_SOCKET ]] && dbus_has_name org.kde.KWin; }
 

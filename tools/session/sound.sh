@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: the sound server (PulseAudio or PipeWire)
+# Part of tools/session/session.sh, which sources it: the sound server (PulseAudio or PipeWire)
 # with its null sink, recording from it, and reading recordings.
 # Tests source session.sh, never this file; what they may call is listed there.
 

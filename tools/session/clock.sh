@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: the fake wall clock (libfaketime).
+# Part of tools/session/session.sh, which sources it: the fake wall clock (libfaketime).
 # Tests source session.sh, never this file; what they may call is listed there.
 
 # ---------------------------------------------------------------- faketime

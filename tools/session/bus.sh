@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Part of tests/support/session.sh, which sources it: the private session bus, the tray over
+# Part of tools/session/session.sh, which sources it: the private session bus, the tray over
 # D-Bus (StatusNotifierItem) and the accessibility bus.
 # Tests source session.sh, never this file; what they may call is listed there.
 
@@ -64,7 +64,7 @@ dbus_has_name() {
 }
 
 # sni <activate|menu|menu-click> <item> [entry]: act on a StatusNotifierItem as a tray host does.
-sni() { "$SESSION_PYTHON" "$_SESSION_SUPPORT/sni.py" "$@"; }
+sni() { "$SESSION_PYTHON" "$_SESSION_TOOLS/sni.py" "$@"; }
 
 # True once a StatusNotifierItem host has registered with the session's watcher.
 sni_host_registered() {
