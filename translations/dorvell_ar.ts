@@ -354,6 +354,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>تعذّر عرض المنبّهات على ناقل الجلسة</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>اسم الناقل %1 مستخدم</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>اسم الناقل %1 يستخدمه برنامج آخر؛ يمكن الوصول إلى هذا البرنامج باسم %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -390,6 +405,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>المنبّه «%1» لا يرنّ</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>يحتاج snooze إلى عدد ثوانٍ من 1 إلى %1</translation>
     </message>
 </context>
 <context>

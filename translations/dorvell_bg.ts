@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>будилниците не можаха да бъдат предложени по шината на сесията</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>името на шината %1 е заето</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>името на шината %1 е заето от друга програма; тази е достъпна като %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>алармата „%1“ не звъни</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze изисква брой секунди от 1 до %1</translation>
     </message>
 </context>
 <context>

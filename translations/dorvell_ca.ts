@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>no s’han pogut oferir les alarmes al bus de la sessió</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>el nom de bus %1 ja és en ús</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>un altre programa ja usa el nom de bus %1; aquest s’hi arriba com a %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>l&apos;alarma «%1» no està sonant</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze necessita un nombre de segons d’1 a %1</translation>
     </message>
 </context>
 <context>

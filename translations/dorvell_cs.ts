@@ -348,6 +348,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>buzení nebylo možné nabídnout na sběrnici sezení</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>název sběrnice %1 je obsazen</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>název sběrnice %1 má jiný program; tento je dostupný jako %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -384,6 +399,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>budík „%1“ nezvoní</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze potřebuje počet sekund od 1 do %1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>alarmerne kunne ikke tilbydes på sessionsbussen</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>busnavnet %1 er optaget</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>busnavnet %1 er optaget af et andet program; dette nås som %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>alarmen &quot;%1&quot; ringer ikke</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze kræver et antal sekunder fra 1 til %1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>die Wecker konnten nicht auf dem Sitzungsbus angeboten werden</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>der Busname %1 ist vergeben</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>der Busname %1 ist von einem anderen Programm vergeben; dieses ist als %2 erreichbar</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>der Wecker „%1“ klingelt nicht</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze braucht eine Anzahl Sekunden von 1 bis %1</translation>
     </message>
 </context>
 <context>

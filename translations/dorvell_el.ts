@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>τα ξυπνητήρια δεν μπόρεσαν να προσφερθούν στον δίαυλο συνεδρίας</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>το όνομα διαύλου %1 είναι κατειλημμένο</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>το όνομα διαύλου %1 το έχει άλλο πρόγραμμα· αυτό είναι προσβάσιμο ως %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>το ξυπνητήρι «%1» δεν χτυπά</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>το snooze χρειάζεται αριθμό δευτερολέπτων από 1 έως %1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>no se pudieron ofrecer las alarmas en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>el nombre de bus %1 está ocupado</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>otro programa ocupa el nombre de bus %1; a este se llega como %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>la alarma «%1» no está sonando</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze necesita un número de segundos de 1 a %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>هشدارها روی گذرگاه نشست عرضه نشدند</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>نام گذرگاه %1 گرفته شده است</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>نام گذرگاه %1 را برنامهٔ دیگری گرفته است؛ این برنامه با %2 در دسترس است</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>هشدار «%1» در حال زنگ نیست</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze به تعداد ثانیه‌ای از 1 تا %1 نیاز دارد</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>herätyksiä ei voitu tarjota istuntoväylällä</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>väylänimi %1 on varattu</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>toinen ohjelma on varannut väylänimen %1; tämä tavoitetaan nimellä %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>herätys ”%1” ei soi</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze tarvitsee sekuntimäärän väliltä 1–%1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>les alarmes n’ont pas pu être proposées sur le bus de session</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>le nom de bus %1 est déjà pris</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>le nom de bus %1 est pris par un autre programme ; celui-ci est joignable sous %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>l’alarme « %1 » ne sonne pas</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze demande un nombre de secondes de 1 à %1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>לא ניתן היה להציע את ההתראות באפיק ההפעלה</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>שם האפיק %1 תפוס</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>שם האפיק %1 תפוס בידי תוכנית אחרת; לתוכנית זו מגיעים בשם %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>ההתראה „%1” לא מצלצלת</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze צריך מספר שניות מ־1 עד %1</translation>
     </message>
 </context>
 <context>

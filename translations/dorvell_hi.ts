@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>अलार्म सत्र बस पर उपलब्ध नहीं कराए जा सके</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>बस नाम %1 पहले से लिया हुआ है</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>बस नाम %1 किसी अन्य प्रोग्राम ने ले रखा है; यह प्रोग्राम %2 के रूप में उपलब्ध है</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>अलार्म “%1” नहीं बज रहा है</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze को 1 से %1 तक सेकंड की संख्या चाहिए</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>az ébresztőket nem sikerült felkínálni a munkamenetbuszon</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>a(z) %1 busznév foglalt</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>a(z) %1 busznevet egy másik program foglalja; ez a program %2 néven érhető el</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>a(z) „%1” ébresztő nem szól</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>a snooze 1 és %1 közötti másodpercszámot vár</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>alarm tidak dapat ditawarkan di bus sesi</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>nama bus %1 sudah dipakai</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>nama bus %1 dipakai program lain; program ini dapat dijangkau sebagai %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>alarm “%1” tidak sedang berbunyi</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze memerlukan jumlah detik dari 1 sampai %1</translation>
     </message>
 </context>
 <context>

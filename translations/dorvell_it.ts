@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>non è stato possibile offrire le sveglie sul bus di sessione</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>il nome di bus %1 è già in uso</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>il nome di bus %1 è usato da un altro programma; questo è raggiungibile come %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>la sveglia «%1» non sta suonando</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze richiede un numero di secondi da 1 a %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>セッションバスでアラームを提供できませんでした</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>バス名 %1 は使用中です</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>バス名 %1 は別のプログラムが使用中です。このプログラムには %2 でアクセスできます</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>アラーム「%1」は鳴っていません</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze には 1 から %1 までの秒数が必要です</translation>
     </message>
 </context>
 <context>

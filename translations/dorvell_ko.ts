@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>세션 버스에 알람을 제공할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>버스 이름 %1은(는) 이미 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>버스 이름 %1은(는) 다른 프로그램이 사용 중입니다. 이 프로그램은 %2(으)로 접근할 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>알람 &quot;%1&quot;이(가) 울리고 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze에는 1부터 %1까지의 초 수가 필요합니다</translation>
     </message>
 </context>
 <context>

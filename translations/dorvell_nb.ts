@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>alarmene kunne ikke tilbys på øktbussen</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>bussnavnet %1 er opptatt</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>bussnavnet %1 er opptatt av et annet program; dette nås som %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>alarmen «%1» ringer ikke</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze trenger et antall sekunder fra 1 til %1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>de wekkers konden niet op de sessiebus worden aangeboden</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>de busnaam %1 is bezet</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>de busnaam %1 is bezet door een ander programma; dit programma is bereikbaar als %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>de wekker ‘%1’ gaat niet af</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze heeft een aantal seconden van 1 tot %1 nodig</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>alarmele nu au putut fi oferite pe magistrala sesiunii</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>numele de magistrală %1 este ocupat</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>numele de magistrală %1 este ocupat de alt program; acesta este accesibil ca %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -384,6 +399,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>alarma „%1” nu sună</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze are nevoie de un număr de secunde de la 1 la %1</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>не удалось предоставить будильники на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>имя шины %1 занято</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>имя шины %1 занято другой программой; эта доступна как %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -384,6 +399,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>будильник «%1» не звонит</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze нужно число секунд от 1 до %1</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>larmen kunde inte erbjudas på sessionsbussen</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>bussnamnet %1 är upptaget</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>bussnamnet %1 är upptaget av ett annat program; detta nås som %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -382,6 +397,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>alarmet ”%1” ringer inte</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze behöver ett antal sekunder från 1 till %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>alarmlar oturum veri yolunda sunulamadı</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>%1 veri yolu adı alınmış</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>%1 veri yolu adını başka bir program almış; bu programa %2 olarak ulaşılır</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>&quot;%1&quot; alarmı çalmıyor</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze, 1 ile %1 arasında bir saniye sayısı ister</translation>
     </message>
 </context>
 <context>

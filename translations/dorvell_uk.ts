@@ -348,6 +348,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>не вдалося надати будильники на шині сеансу</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>назва шини %1 зайнята</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>назву шини %1 зайняла інша програма; ця доступна як %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -384,6 +399,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>будильник «%1» не дзвонить</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze потребує кількості секунд від 1 до %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>không thể cung cấp các báo thức trên bus phiên</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>tên bus %1 đã bị dùng</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>tên bus %1 đã bị chương trình khác dùng; chương trình này được truy cập dưới tên %2</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>báo thức “%1” không đang reo</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze cần số giây từ 1 đến %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>无法在会话总线上提供闹钟</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>总线名称 %1 已被占用</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>总线名称 %1 已被另一个程序占用；本程序可通过 %2 访问</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>闹钟“%1”没有在响</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze 需要 1 到 %1 之间的秒数</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>dorvell::AlarmBus</name>
+    <message>
+        <source>the alarms could not be offered on the session bus</source>
+        <translation>無法在工作階段匯流排上提供鬧鐘</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken</source>
+        <translation>匯流排名稱 %1 已被占用</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is taken by another program; this one is reached as %2</source>
+        <translation>匯流排名稱 %1 已被另一個程式占用；本程式可透過 %2 存取</translation>
+    </message>
+</context>
+<context>
     <name>dorvell::AlarmCommands</name>
     <message>
         <source>the alarms could not be written to the settings file</source>
@@ -380,6 +395,10 @@
     <message>
         <source>the alarm &quot;%1&quot; is not ringing</source>
         <translation>鬧鐘「%1」沒有在響</translation>
+    </message>
+    <message>
+        <source>snooze needs a number of seconds from 1 to %1</source>
+        <translation>snooze 需要 1 到 %1 之間的秒數</translation>
     </message>
 </context>
 <context>
