@@ -180,9 +180,11 @@ void AlarmBusTest::nextAlarm()
 void AlarmBusTest::alarmMapHasTheJsonShape()
 {
     const QVariantMap map = mBus->Get(QStringLiteral("a"));
-    QCOMPARE(QStringList(map.keys()),
-             QStringList({"command", "enabled", "id", "kind", "message", "name", "next_run",
-                          "ringing", "sound", "time", "weekdays"}));
+    QCOMPARE(
+        QStringList(map.keys()),
+        QStringList({"command", "enabled", "id", "kind", "late_limit_minutes", "message", "name",
+                     "next_run", "repeat_sound_minutes", "ringing", "sound", "time", "weekdays"}));
+    QCOMPARE(map.value("repeat_sound_minutes").userType(), int(QMetaType::Int));
     QCOMPARE(map.value("weekdays").userType(), int(QMetaType::QStringList));
     QCOMPARE(map.value("enabled").userType(), int(QMetaType::Bool));
     QCOMPARE(map.value("kind").toString(), QStringLiteral("daily"));

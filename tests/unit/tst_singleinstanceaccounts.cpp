@@ -62,8 +62,10 @@ void SingleInstanceAccountsTest::anotherAccountIsNeverServed()
         const sockaddr_un to = address(path);
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0)
             return 2; // not even reached: the test would prove nothing
-        if (::write(fd, "show\n", 5) != 5)
-            return 3;
+        // The program may drop the connection before the request is written, as soon as it
+        // sees whose it is: that is not being served either.
+        if (::send(fd, "show\n", 5, MSG_NOSIGNAL) != 5)
+            return 0;
         char answer[16];
         return ::read(fd, answer, sizeof answer) > 0 ? 1 : 0;
     });
